@@ -1,0 +1,2 @@
+-- The database schema (being written).
+CREATE TABLE Nastroyki (Kod INTEGER PRIMARY KEY AUTOINCREMENT, DateRnw TEXT);

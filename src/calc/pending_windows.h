@@ -1,0 +1,40 @@
+#pragma once
+// Windows of this folder whose content is not built yet: each is its own class with its
+// caption, and says so on its face. A window that gets built moves to a file of its own.
+#include "shell/window_base.h"
+
+class TFOpisKbm : public TPendingWindow {
+public:
+    explicit TFOpisKbm(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FOpisKbm"), QStringLiteral("Класс выплат ОСАГО (Коэффициент наличия/отсутствия выплат)"), parent) {}
+};
+
+class TFOpisSS : public TPendingWindow {
+public:
+    explicit TFOpisSS(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FOpisSS"), QStringLiteral("Описание"), parent) {}
+};
+
+class TFNFran : public TPendingWindow {
+public:
+    explicit TFNFran(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FNFran"), QStringLiteral("Необязательная франшиза"), parent) {}
+};
+
+class TFTerVZR : public TPendingWindow {
+public:
+    explicit TFTerVZR(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FTerVZR"), QStringLiteral("Список территорий ВЗР"), parent) {}
+};
+
+class TFOpis : public TPendingWindow {
+public:
+    explicit TFOpis(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FOpis"), QStringLiteral("Варианты страхования"), parent) {}
+};
+
+class TFOpisPUS : public TPendingWindow {
+public:
+    explicit TFOpisPUS(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FOpisPUS"), QStringLiteral("Направление для составления Заключения о Противоугонных Системах"), parent) {}
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Windows of this folder whose content is not built yet: each is its own class with its
+// caption, and says so on its face. A window that gets built moves to a file of its own.
+#include "shell/window_base.h"
+
+class TFXMLBord : public TPendingWindow {
+public:
+    explicit TFXMLBord(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FXMLBord"), QStringLiteral("Выгрузка данных в xml-файл"), parent) {}
+};
+
+class TFSpbAA : public TPendingWindow {
+public:
+    explicit TFSpbAA(QWidget* parent = nullptr)
+        : TPendingWindow(QStringLiteral("FSpbAA"), QStringLiteral("Акт агента"), parent) {}
+};

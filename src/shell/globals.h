@@ -1,0 +1,25 @@
+#pragma once
+// The main window unit's globals, readable by every window.
+#include <QString>
+#include <QStringList>
+
+// The program folder, with a trailing slash: the base of every file the program opens.
+extern QString ProgPath;
+extern int ProgVersion;
+extern bool NeedPanels;
+extern bool PrCheckRnw;
+extern bool PrPrivet;
+extern int KvitMin;
+extern int KvitMax;
+extern bool UploadKASKORequest;
+extern bool UploadVZRRequest;
+extern bool UploadVznosRequest;
+// Month names in the genitive, January first; weekday names, Sunday first.
+extern const QStringList MesRod;
+extern const QStringList DenNed;
+
+namespace vlt {
+// The program's own version, 208384, shown as "2.08.384".
+constexpr int kProgVersion = 208384;
+QString versionText(int version);
+} // namespace vlt

@@ -1,0 +1,12 @@
+#include "platform/errors.h"
+#include "shell/form1.h"
+#include "shell/program.h"
+#include "shell/windows.h"
+
+int main(int argc, char** argv)
+{
+    vlt::Application app(argc, argv);
+    vlt::program::startUp();
+    Form1->show();
+    return app.exec();
+}

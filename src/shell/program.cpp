@@ -1,0 +1,98 @@
+#include "shell/program.h"
+
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/splash.h"
+#include "shell/windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace vlt::program {
+
+namespace {
+bool endedFlag = false;
+bool terminatedFlag = false;
+QString folderOverride;
+} // namespace
+
+void setProgramFolder(const QString& folder) { folderOverride = folder; }
+
+QString programFolder()
+{
+    QString f = folderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride;
+    f = QDir(f).absolutePath();
+    return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
+}
+
+void startUp(StartupObserver* observer, bool showSplash)
+{
+    QApplication::setApplicationName(kTitle);
+    QApplication::setApplicationDisplayName(kTitle);
+
+    auto* splash = new TFSplash();
+    if (showSplash) {
+        splash->show();
+        splash->repaint();
+    }
+    auto progress = [&](int step) {
+        splash->ProgressBar->setValue(splash->ProgressBar->value() + step);
+        if (observer)
+            observer->progress(splash->ProgressBar->value());
+        QCoreApplication::processEvents();
+    };
+    auto status = [&](const QString& text) {
+        splash->Label1->setText(text);
+        if (observer)
+            observer->status(text);
+    };
+    if (observer)
+        observer->status(splash->Label1->text());
+
+    DataModule20 = new TDataModule20(qApp);
+    if (observer)
+        observer->created(QStringLiteral("DataModule20"));
+    Form1 = new TForm1();
+    if (observer)
+        observer->created(QStringLiteral("Form1"));
+
+    for (const auto& row : windows::creationTable()) {
+        if (row.step)
+            progress(row.step);
+        for (const auto& w : row.windows) {
+            windows::create(w.variable);
+            if (observer)
+                observer->created(w.variable);
+        }
+        if (!row.status.isEmpty())
+            status(row.status);
+    }
+    splash->hide();
+    delete splash;
+}
+
+void terminate()
+{
+    terminatedFlag = true;
+    endedFlag = true;
+    QCoreApplication::exit(0);
+}
+
+void endByUser()
+{
+    endedFlag = true;
+    QCoreApplication::exit(0);
+}
+
+bool ended() { return endedFlag; }
+bool terminated() { return terminatedFlag; }
+
+void resetForRun()
+{
+    endedFlag = false;
+    terminatedFlag = false;
+}
+
+} // namespace vlt::program
