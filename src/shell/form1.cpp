@@ -42,3 +42,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
     }
 }
+
+void TForm1::FormActivate()
+{
+    // The activation duties arrive with the main window's own frame.
+}

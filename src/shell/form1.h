@@ -6,6 +6,8 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // The activation handler: the program's re-synchronisation point.
+    void FormActivate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

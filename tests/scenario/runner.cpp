@@ -1,0 +1,644 @@
+#include "scenario/runner.h"
+
+#include "platform/clock.h"
+#include "shell/form1.h"
+#include "shell/program.h"
+#include "shell/windows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUuid>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vltscn {
+
+namespace {
+
+const QStringList kBoxCommands = {QStringLiteral("answer"), QStringLiteral("expect-message"),
+                                  QStringLiteral("folder")};
+const QStringList kSetupCommands = {QStringLiteral("today"), QStringLiteral("now"),
+                                    QStringLiteral("sql"), QStringLiteral("setting"),
+                                    QStringLiteral("delete"), QStringLiteral("write"),
+                                    QStringLiteral("program-folder")};
+
+void copyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = QDir(from).relativeFilePath(src);
+        const QFileInfo fi(src);
+        if (fi.isDir())
+            QDir().mkpath(to + QLatin1Char('/') + rel);
+        else if (rel == QLatin1String("VLT") || rel == QLatin1String("Rnw"))
+            continue; // the programs themselves stay where they were built
+        else
+            QFile::copy(src, to + QLatin1Char('/') + rel);
+    }
+}
+
+} // namespace
+
+Runner::Runner(const QString& file) : file_(file) {}
+
+bool Runner::load()
+{
+    QFile f(file_);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "%s: cannot read\n", qPrintable(file_));
+        return false;
+    }
+    int n = 0;
+    const QStringList all = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    for (QString raw : all) {
+        ++n;
+        if (raw.endsWith(QLatin1Char('\r')))
+            raw.chop(1);
+        const QString trimmed = raw.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        Line l;
+        l.number = n;
+        const QString body = raw.mid(raw.indexOf(trimmed.at(0)));
+        const int sp = body.indexOf(QLatin1Char(' '));
+        l.command = sp < 0 ? body : body.left(sp);
+        l.rest = sp < 0 ? QString() : body.mid(sp + 1);
+        const int sp2 = l.rest.indexOf(QLatin1Char(' '));
+        l.name = sp2 < 0 ? l.rest : l.rest.left(sp2);
+        l.tail = sp2 < 0 ? QString() : l.rest.mid(sp2 + 1);
+        lines_.append(l);
+    }
+    return true;
+}
+
+QString Runner::expand(const QString& text) const
+{
+    QString t = text;
+    t.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    t.replace(QLatin1String("{prog}"), folder_);
+    return t;
+}
+
+void Runner::failNow(const QString& why)
+{
+    const int ln = current_ >= 0 && current_ < lines_.size() ? lines_[current_].number : 0;
+    std::fprintf(stderr, "%s:%d: %s\n", qPrintable(file_), ln, qPrintable(why));
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+void Runner::fail(const Line& l, const QString& why)
+{
+    std::fprintf(stderr, "%s:%d: %s %s\n  %s\n", qPrintable(file_), l.number, qPrintable(l.command),
+                 qPrintable(l.rest), qPrintable(why));
+    std::fflush(stderr);
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+void Runner::ensureFolder()
+{
+    if (!folder_.isEmpty())
+        return;
+    tmp_ = std::make_unique<QTemporaryDir>();
+    folder_ = QDir(tmp_->path()).absolutePath() + QLatin1Char('/');
+    const QString source = sourceFolder_.isEmpty() ? QStringLiteral(VLT_PROGRAM_DIR) : sourceFolder_;
+    copyTree(source, folder_);
+    if (sourceFolder_.isEmpty()) {
+        // A fresh database, never the one someone worked in.
+        QFile::remove(folder_ + QStringLiteral("base.db"));
+        QFile::copy(QStringLiteral(VLT_SEED_DB), folder_ + QStringLiteral("base.db"));
+        QFile(folder_ + QStringLiteral("base.db")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QSettings ini(folder_ + QStringLiteral("db.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("base/path"), folder_ + QStringLiteral("base.db"));
+    }
+    vlt::program::setProgramFolder(folder_);
+}
+
+int Runner::run()
+{
+    dialogs_.onFailure = [this](const QString& why) { failNow(why); };
+    vlt::dlg::setBackend(&dialogs_);
+    vlt::shell::setBackend(&shell_);
+    QTimer::singleShot(0, this, &Runner::step);
+    for (;;) {
+        QApplication::exec();
+        if (finished_)
+            break;
+        // The program ended its own loop (exit question answered OK, terminate): the scenario
+        // goes on to check that, in a loop of its own.
+        QTimer::singleShot(0, this, &Runner::step);
+    }
+    return exitCode_;
+}
+
+void Runner::step()
+{
+    // Program code that processes events inside an action must not run the next line; a modal
+    // window opened by the action does, since the user acts on it next.
+    if (busy_) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == modalAtAction_) {
+            QTimer::singleShot(5, this, &Runner::step);
+            return;
+        }
+    }
+    if (next_ >= lines_.size()) {
+        if (dialogs_.pending() > 0)
+            failNow(QStringLiteral("expected box never came: ") + dialogs_.pendingDescriptions().join(QStringLiteral("; ")));
+        finished_ = true;
+        std::printf("%s: passed (%d lines)\n", qPrintable(file_), int(lines_.size()));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    current_ = next_++;
+    const Line l = lines_[current_];
+    if (kBoxCommands.contains(l.command)) {
+        fail(l, QStringLiteral("a box line must follow an action"));
+    }
+    checkBoxesDone(l);
+    queueBoxes();
+    QTimer::singleShot(0, this, &Runner::step);
+    const bool wasBusy = busy_;
+    QWidget* const wasModal = modalAtAction_;
+    busy_ = true;
+    modalAtAction_ = QApplication::activeModalWidget();
+    execute(l);
+    QCoreApplication::processEvents();
+    busy_ = wasBusy;
+    modalAtAction_ = wasModal;
+}
+
+void Runner::checkBoxesDone(const Line& l)
+{
+    if (dialogs_.pending() > 0)
+        fail(l, QStringLiteral("expected box never came before this line: ")
+                    + dialogs_.pendingDescriptions().join(QStringLiteral("; ")));
+}
+
+void Runner::queueBoxes()
+{
+    while (next_ < lines_.size() && kBoxCommands.contains(lines_[next_].command)) {
+        const Line& b = lines_[next_++];
+        if (b.command == QLatin1String("expect-message")) {
+            dialogs_.expectMessage(expand(b.rest));
+        } else if (b.command == QLatin1String("folder")) {
+            dialogs_.chooseFolder(b.rest == QLatin1String("cancel") ? QString() : expand(b.rest));
+        } else {
+            const QString a = b.name.toLower();
+            const QString text = expand(b.tail);
+            if (a == QLatin1String("yes") || a == QLatin1String("no"))
+                dialogs_.answer(vlt::dlg::Kind::YesNo, a == QLatin1String("yes"), text);
+            else if (a == QLatin1String("ok") || a == QLatin1String("cancel"))
+                dialogs_.answer(vlt::dlg::Kind::OkCancel, a == QLatin1String("ok"), text);
+            else
+                fail(b, QStringLiteral("answer takes yes, no, ok or cancel"));
+        }
+    }
+}
+
+QObject* Runner::findObject(const QString& name)
+{
+    QList<QWidget*> order;
+    if (QWidget* m = QApplication::activeModalWidget())
+        order << m;
+    if (QWidget* a = QApplication::activeWindow())
+        order << a;
+    for (QWidget* w : vlt::windows::all())
+        order << w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        order << w;
+    for (QWidget* w : order) {
+        if (w->objectName() == name)
+            return w;
+        if (QObject* o = w->findChild<QObject*>(name))
+            return o;
+    }
+    return nullptr;
+}
+
+QWidget* Runner::find(const QString& name, bool mustExist)
+{
+    QObject* o = findObject(name);
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w && mustExist)
+        fail(lines_[current_], o ? QStringLiteral("%1 is not a control").arg(name)
+                                 : QStringLiteral("no control named %1").arg(name));
+    return w;
+}
+
+QString Runner::shownText(QObject* o) const
+{
+    if (auto* e = qobject_cast<QLineEdit*>(o))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(o))
+        return c->currentText();
+    if (auto* d = qobject_cast<QDateTimeEdit*>(o))
+        return d->text();
+    if (auto* l = qobject_cast<QLabel*>(o))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(o))
+        return b->text();
+    if (auto* t = qobject_cast<QTextEdit*>(o))
+        return t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(o))
+        return t->toPlainText();
+    if (auto* s = qobject_cast<QSpinBox*>(o))
+        return s->text();
+    if (auto* a = qobject_cast<QAction*>(o))
+        return a->text();
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow())
+        return w->windowTitle();
+    if (auto* tw = qobject_cast<QTabWidget*>(o))
+        return tw->tabText(tw->currentIndex());
+    const QVariant v = o->property("text");
+    if (v.isValid())
+        return v.toString();
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return w->windowTitle();
+    return {};
+}
+
+void Runner::doSet(QWidget* w, const QString& text)
+{
+    // Leaving the control runs its focus-out handlers, as when the user tabs away.
+    auto leave = [w] {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &out);
+    };
+    if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
+        const QString fmt = d->displayFormat();
+        if (qobject_cast<QDateEdit*>(w) || fmt.contains(QLatin1String("yyyy"))) {
+            const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+            if (!text.isEmpty() && !date.isValid())
+                fail(lines_[current_], QStringLiteral("not a date dd.MM.yyyy: ") + text);
+            if (!w->metaObject()->invokeMethod(w, "setText", Q_ARG(QString, text)))
+                d->setDate(date);
+        } else {
+            const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
+            if (!t.isValid())
+                fail(lines_[current_], QStringLiteral("not a time hh:mm: ") + text);
+            d->setTime(t);
+        }
+        leave();
+        return;
+    }
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &in);
+        e->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(e, Qt::Key_Delete);
+        else
+            QTest::keyClicks(e, text);
+        if (e->text() != text && e->validator() == nullptr && e->inputMask().isEmpty())
+            e->setText(text); // a key filter of our own did not intervene: keep the text exact
+        leave();
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
+        c->setEditText(text);
+        leave();
+        return;
+    }
+    if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(text);
+        leave();
+        return;
+    }
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        t->setPlainText(text);
+        leave();
+        return;
+    }
+    if (auto* s = qobject_cast<QSpinBox*>(w)) {
+        s->setValue(text.toInt());
+        leave();
+        return;
+    }
+    if (w->metaObject()->invokeMethod(w, "setText", Q_ARG(QString, text))) {
+        leave();
+        return;
+    }
+    fail(lines_[current_], QStringLiteral("%1 takes no text").arg(w->objectName()));
+}
+
+void Runner::doChoose(QWidget* w, const QString& key)
+{
+    // A look-up publishes its key as the property keyValue.
+    if (w->metaObject()->indexOfProperty("keyValue") >= 0) {
+        w->setProperty("keyValue", key);
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int i = c->findData(key);
+        if (i < 0)
+            fail(lines_[current_], QStringLiteral("no item with key ") + key);
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+        return;
+    }
+    fail(lines_[current_], QStringLiteral("%1 is not a look-up").arg(w->objectName()));
+}
+
+void Runner::doIndex(QWidget* w, int index)
+{
+    if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+        QTabBar* bar = tw->tabBar();
+        if (index < 0 || index >= bar->count())
+            fail(lines_[current_], QStringLiteral("no tab %1").arg(index));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        if (tw->currentIndex() != index)
+            fail(lines_[current_], QStringLiteral("the tab did not change"));
+        return;
+    }
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (index < -1 || index >= c->count())
+            fail(lines_[current_], QStringLiteral("no item %1").arg(index));
+        c->setCurrentIndex(index);
+        Q_EMIT c->activated(index);
+        return;
+    }
+    if (auto* l = qobject_cast<QListWidget*>(w)) {
+        l->setCurrentRow(index);
+        return;
+    }
+    if (w->metaObject()->indexOfProperty("itemIndex") >= 0) {
+        w->setProperty("itemIndex", index);
+        return;
+    }
+    if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
+        v->setCurrentIndex(v->model()->index(index, 0));
+        return;
+    }
+    fail(lines_[current_], QStringLiteral("%1 has no index").arg(w->objectName()));
+}
+
+void Runner::doCheck(QWidget* w, bool on)
+{
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || !b->isCheckable())
+        fail(lines_[current_], QStringLiteral("%1 is not a check box").arg(w->objectName()));
+    if (!b->isEnabled())
+        fail(lines_[current_], QStringLiteral("%1 is disabled").arg(w->objectName()));
+    if (b->isChecked() != on)
+        b->click();
+}
+
+void Runner::doClick(QObject* o)
+{
+    if (auto* a = qobject_cast<QAction*>(o)) {
+        if (!a->isEnabled())
+            fail(lines_[current_], QStringLiteral("%1 is disabled").arg(o->objectName()));
+        a->trigger();
+        return;
+    }
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        fail(lines_[current_], QStringLiteral("%1 cannot be clicked").arg(o->objectName()));
+    if (!w->isEnabled())
+        fail(lines_[current_], QStringLiteral("%1 is disabled").arg(o->objectName()));
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->click();
+        return;
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void Runner::execute(const Line& l)
+{
+    const QString& c = l.command;
+    if (kSetupCommands.contains(c) && c != QLatin1String("now") && c != QLatin1String("today")
+        && c != QLatin1String("program-folder"))
+        ensureFolder();
+
+    if (c == QLatin1String("program-folder")) {
+        if (!folder_.isEmpty())
+            fail(l, QStringLiteral("the program folder is chosen before anything uses it"));
+        sourceFolder_ = expand(l.rest);
+        ensureFolder();
+    } else if (c == QLatin1String("today")) {
+        const QDate d = QDate::fromString(l.rest.trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            fail(l, QStringLiteral("today takes YYYY-MM-DD"));
+        const QTime t = vlt::clk::isFixed() ? vlt::clk::now().time() : QTime(9, 0);
+        vlt::clk::fix(QDateTime(d, t));
+    } else if (c == QLatin1String("now")) {
+        const QTime t = QTime::fromString(l.rest.trimmed(), QStringLiteral("HH:mm:ss"));
+        if (!t.isValid())
+            fail(l, QStringLiteral("now takes HH:MM:SS"));
+        vlt::clk::fix(QDateTime(vlt::clk::today(), t));
+    } else if (c == QLatin1String("sql")) {
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder_ + QStringLiteral("base.db"));
+            if (!db.open())
+                fail(l, db.lastError().text());
+            QSqlQuery q(db);
+            if (!q.exec(expand(l.rest)))
+                fail(l, q.lastError().text());
+        }
+        QSqlDatabase::removeDatabase(name);
+    } else if (c == QLatin1String("setting")) {
+        QSettings s(folder_ + QStringLiteral("settings.ini"), QSettings::IniFormat);
+        s.setValue(l.name, expand(l.tail));
+        s.sync();
+    } else if (c == QLatin1String("delete")) {
+        QFile::remove(folder_ + l.rest);
+    } else if (c == QLatin1String("write")) {
+        QFile f(folder_ + l.name);
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            fail(l, QStringLiteral("cannot write ") + l.name);
+        f.write(expand(l.tail).toUtf8());
+    } else if (c == QLatin1String("start")) {
+        ensureFolder();
+        if (started_)
+            fail(l, QStringLiteral("the program is already started"));
+        started_ = true;
+        if (!vlt::clk::isFixed())
+            vlt::clk::fix(QDateTime::currentDateTime());
+        vlt::program::startUp(nullptr, false);
+        Form1->show();
+        Form1->FormActivate();
+    } else if (c == QLatin1String("activate")) {
+        if (!Form1)
+            fail(l, QStringLiteral("the program is not started"));
+        Form1->FormActivate();
+    } else if (c == QLatin1String("tab")) {
+        auto* tabs = Form1 ? Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1")) : nullptr;
+        if (!tabs)
+            fail(l, QStringLiteral("the main window has no page control yet"));
+        doIndex(tabs, l.rest.toInt());
+    } else if (c == QLatin1String("set")) {
+        doSet(find(l.name), expand(l.tail));
+    } else if (c == QLatin1String("choose")) {
+        doChoose(find(l.name), l.tail);
+    } else if (c == QLatin1String("index")) {
+        bool ok = false;
+        const int i = l.tail.toInt(&ok);
+        if (!ok)
+            fail(l, QStringLiteral("index takes a number"));
+        doIndex(find(l.name), i);
+    } else if (c == QLatin1String("check")) {
+        doCheck(find(l.name), l.tail.trimmed() == QLatin1String("on"));
+    } else if (c == QLatin1String("click")) {
+        QObject* o = findObject(l.name);
+        if (!o)
+            fail(l, QStringLiteral("no control named ") + l.name);
+        doClick(o);
+    } else if (c == QLatin1String("close")) {
+        find(l.name)->close();
+    } else if (c == QLatin1String("expect")) {
+        QObject* o = findObject(l.name);
+        if (!o)
+            fail(l, QStringLiteral("no control named ") + l.name);
+        const QString got = shownText(o);
+        if (got != expand(l.tail))
+            fail(l, QStringLiteral("expected \"%1\", shown \"%2\"").arg(expand(l.tail), got));
+    } else if (c == QLatin1String("expect-state")) {
+        QWidget* w = find(l.name);
+        for (const QString& word : l.tail.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            auto* e = qobject_cast<QLineEdit*>(w);
+            if (word == QLatin1String("enabled")) ok = w->isEnabled();
+            else if (word == QLatin1String("disabled")) ok = !w->isEnabled();
+            else if (word == QLatin1String("visible")) ok = !w->isHidden();
+            else if (word == QLatin1String("hidden")) ok = w->isHidden();
+            else if (word == QLatin1String("checked")) ok = b && b->isChecked();
+            else if (word == QLatin1String("unchecked")) ok = b && !b->isChecked();
+            else if (word == QLatin1String("readonly")) ok = e ? e->isReadOnly() : w->property("readOnly").toBool();
+            else if (word == QLatin1String("editable")) ok = e ? !e->isReadOnly() : !w->property("readOnly").toBool();
+            else fail(l, QStringLiteral("unknown state ") + word);
+            if (!ok)
+                fail(l, QStringLiteral("%1 is not %2").arg(l.name, word));
+        }
+    } else if (c == QLatin1String("expect-color")) {
+        QWidget* w = find(l.name);
+        const QStringList p = l.tail.split(QLatin1Char(','));
+        if (p.size() != 3)
+            fail(l, QStringLiteral("expect-color takes R,G,B"));
+        const QColor want(p[0].trimmed().toInt(), p[1].trimmed().toInt(), p[2].trimmed().toInt());
+        const QColor got = w->palette().color(QPalette::Base);
+        if (got != want)
+            fail(l, QStringLiteral("background is %1,%2,%3").arg(got.red()).arg(got.green()).arg(got.blue()));
+    } else if (c == QLatin1String("expect-items")) {
+        QWidget* w = find(l.name);
+        QStringList items;
+        if (auto* cb = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < cb->count(); ++i)
+                items << cb->itemText(i);
+        } else if (auto* lw = qobject_cast<QListWidget*>(w)) {
+            for (int i = 0; i < lw->count(); ++i)
+                items << lw->item(i)->text();
+        } else {
+            items = w->property("items").toStringList();
+        }
+        const QString got = items.join(QLatin1Char('|'));
+        if (got != expand(l.tail))
+            fail(l, QStringLiteral("items are \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-cell")) {
+        QWidget* w = find(l.name);
+        const QStringList p = l.tail.split(QLatin1Char(' '));
+        if (p.size() < 2)
+            fail(l, QStringLiteral("expect-cell takes ROW COL TEXT"));
+        const int row = p[0].toInt(), col = p[1].toInt();
+        const QString want = expand(l.tail.section(QLatin1Char(' '), 2));
+        QString got;
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model())
+            got = v->model()->index(row, col).data().toString();
+        else if (w->metaObject()->invokeMethod(w, "cell", Q_RETURN_ARG(QString, got), Q_ARG(int, col), Q_ARG(int, row))) {
+        } else
+            fail(l, QStringLiteral("%1 is not a grid").arg(l.name));
+        if (got != want)
+            fail(l, QStringLiteral("cell holds \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-panel")) {
+        QWidget* w = find(l.name);
+        const int n = l.tail.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString want = expand(l.tail.section(QLatin1Char(' '), 1));
+        QString got;
+        if (!w->metaObject()->invokeMethod(w, "panelText", Q_RETURN_ARG(QString, got), Q_ARG(int, n)))
+            fail(l, QStringLiteral("%1 has no panels").arg(l.name));
+        if (got != want)
+            fail(l, QStringLiteral("panel %1 shows \"%2\"").arg(n).arg(got));
+    } else if (c == QLatin1String("expect-sql")) {
+        const int sep = l.rest.indexOf(QLatin1String(" => "));
+        if (sep < 0)
+            fail(l, QStringLiteral("expect-sql takes STATEMENT => VALUE"));
+        const QString sql = expand(l.rest.left(sep));
+        const QString want = expand(l.rest.mid(sep + 4));
+        QString got;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder_ + QStringLiteral("base.db"));
+            if (!db.open())
+                fail(l, db.lastError().text());
+            QSqlQuery q(db);
+            if (!q.exec(sql))
+                fail(l, q.lastError().text());
+            got = q.next() ? q.value(0).toString() : QStringLiteral("(no row)");
+        }
+        QSqlDatabase::removeDatabase(name);
+        if (got != want)
+            fail(l, QStringLiteral("the query gives \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-file")) {
+        QFile f(folder_ + l.name);
+        if (!f.open(QIODevice::ReadOnly))
+            fail(l, QStringLiteral("no file ") + l.name);
+        const QByteArray bytes = f.readAll();
+        QString text = QString::fromUtf8(bytes);
+        const QStringList fileLines = text.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        if (!fileLines.contains(expand(l.tail)))
+            fail(l, QStringLiteral("the file holds no such line"));
+    } else if (c == QLatin1String("expect-opened")) {
+        const QStringList opened = shell_.opened();
+        if (openedSeen_ >= opened.size())
+            fail(l, QStringLiteral("nothing was opened"));
+        const QString got = opened[openedSeen_++];
+        if (got != expand(l.rest))
+            fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-ended")) {
+        if (!vlt::program::ended())
+            fail(l, QStringLiteral("the program is still running"));
+        if (!vlt::program::terminated())
+            fail(l, QStringLiteral("the program ended through the exit question"));
+    } else if (c == QLatin1String("expect-exited")) {
+        if (!vlt::program::ended() || vlt::program::terminated())
+            fail(l, QStringLiteral("the program did not end through the exit question"));
+    } else {
+        fail(l, QStringLiteral("unknown command"));
+    }
+}
+
+} // namespace vltscn

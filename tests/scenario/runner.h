@@ -1,0 +1,68 @@
+#pragma once
+// Drives the whole program offscreen from a plain-text scenario, one command a line, by the
+// object names of its windows and controls, as a user would.
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class QWidget;
+
+namespace vltscn {
+
+struct Line {
+    int number = 0;
+    QString command;
+    QString name;  // first word after the command (where the command takes a name)
+    QString rest;  // everything after the blank that follows the command, leading blanks kept
+    QString tail;  // everything after the blank that follows the name
+};
+
+class Runner : public QObject {
+    Q_OBJECT
+public:
+    explicit Runner(const QString& file);
+    bool load();
+    // Runs the scenario inside the application's event loop; returns the exit code.
+    int run();
+
+private:
+    void step();
+    void execute(const Line& l);
+    void queueBoxes();
+    void checkBoxesDone(const Line& l);
+    void fail(const Line& l, const QString& why);
+    void failNow(const QString& why);
+    void ensureFolder();
+    QWidget* find(const QString& name, bool mustExist = true);
+    QObject* findObject(const QString& name);
+    QString expand(const QString& text) const;
+    QString shownText(QObject* o) const;
+
+    void doSet(QWidget* w, const QString& text);
+    void doChoose(QWidget* w, const QString& key);
+    void doIndex(QWidget* w, int index);
+    void doCheck(QWidget* w, bool on);
+    void doClick(QObject* o);
+
+    QString file_;
+    QList<Line> lines_;
+    int next_ = 0;
+    int current_ = -1;
+    bool busy_ = false;
+    QWidget* modalAtAction_ = nullptr;
+    bool started_ = false;
+    bool finished_ = false;
+    int exitCode_ = 0;
+    std::unique_ptr<QTemporaryDir> tmp_;
+    QString folder_; // program folder, with trailing slash
+    QString sourceFolder_;
+    vlt::dlg::ScriptedDialogs dialogs_;
+    vlt::shell::RecordingShell shell_;
+    int openedSeen_ = 0;
+};
+
+} // namespace vltscn
