@@ -1,0 +1,79 @@
+// Amounts in words as the printed forms show them; zero digits keep their blanks.
+#include "printing/amount_words.h"
+
+#include <gtest/gtest.h>
+
+using vlt::text::Money;
+
+namespace {
+
+TEST(AmountToWords, Phrases)
+{
+    const struct { double amount; const char* words; } cases[] = {
+        {0, "Рублей  00 коп."},
+        {0.99, "Рублей  99 коп."},
+        {1, "Один рубль  00 коп."},
+        {2, "Два рубля  00 коп."},
+        {5, "Пять рублей  00 коп."},
+        {10, "Десять рублей  00 коп."},
+        {21, "Двадцать один рубль  00 коп."},
+        {101, "Сто  один рубль  00 коп."},
+        {112, "Сто двенадцать рублей  00 коп."},
+        {1000, "Одна тысяча     рублей  00 коп."},
+        {1500.5, "Одна тысяча  пятьсот   рублей  50 коп."},
+        {2000, "Две тысячи     рублей  00 коп."},
+        {11000, "Одиннадцать тысяч     рублей  00 коп."},
+        {21000, "Двадцать одна тысяча     рублей  00 коп."},
+        {1000500, "Один миллион     тысяч  пятьсот   рублей  00 коп."},
+        {2345678, "Два миллионa  триста сорок пять тысяч  шестьсот семьдесят восемь рублей  00 коп."},
+        {-21, "Минус двадцать один рубль  00 коп."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AmountToWords(Money::fromDouble(c.amount)), QString::fromUtf8(c.words)) << c.amount;
+}
+
+TEST(AmountToWords, KopecksAreTheFirstTwoDecimalsUnrounded)
+{
+    const struct { double amount; const char* ending; } cases[] = {
+        {1234.5, " 50 коп."}, {1234.05, " 05 коп."}, {1234.0567, " 05 коп."},
+        {1234.0099, " 00 коп."}, {1234, " 00 коп."},
+    };
+    for (const auto& c : cases) {
+        const QString words = AmountToWords(Money::fromDouble(c.amount));
+        EXPECT_TRUE(words.endsWith(QString::fromUtf8(c.ending))) << c.amount << ": " << words.toStdString();
+        EXPECT_TRUE(words.startsWith(QStringLiteral("Одна тысяча  двести тридцать четыре рубля  ")))
+            << words.toStdString();
+    }
+}
+
+TEST(AmountToWords, UnitWordAgreement)
+{
+    const struct { int index; const char* group; const char* word; } cases[] = {
+        {0, "1", "рубль"}, {0, "21", "рубль"}, {0, "11", "рублей"}, {0, "111", "рублей"},
+        {0, "3", "рубля"}, {0, "104", "рубля"}, {0, "14", "рублей"}, {0, "0", "рублей"},
+        {0, "000", "рублей"}, {1, "1", "тысяча"}, {1, "2", "тысячи"}, {1, "12", "тысяч"},
+        {1, "005", "тысяч"}, {2, "1", "миллион"}, {2, "3", "миллионa"}, {2, "19", "миллионов"},
+        {3, "1", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupUnitWord(c.index, QString::fromUtf8(c.group)), QString::fromUtf8(c.word))
+            << c.index << " " << c.group;
+    // The millions' form for 2 to 4 ends in a Latin a.
+    EXPECT_EQ(GroupUnitWord(2, QStringLiteral("4")).back(), QLatin1Char('a'));
+}
+
+TEST(AmountToWords, GroupsAndGenders)
+{
+    const struct { const char* group; int gender; const char* words; } cases[] = {
+        {"1", 1, " один"}, {"1", 2, " одна"}, {"2", 2, " две"}, {"22", 2, " двадцать две"},
+        {"012", 1, "  двенадцать"}, {"110", 1, " сто десять"}, {"0", 1, " "},
+        {"000", 1, "   "}, {"305", 1, " триста  пять"}, {"940", 1, " девятьсот сорок "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GroupToWords(QString::fromUtf8(c.group), c.gender), QString::fromUtf8(c.words))
+            << c.group << "/" << c.gender;
+    EXPECT_EQ(DigitToWords(QLatin1Char('0'), 4, 1), QStringLiteral("десять"));
+    EXPECT_EQ(DigitToWords(QLatin1Char('1'), 2, 1), QString());
+}
+
+} // namespace
