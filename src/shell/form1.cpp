@@ -1,32 +1,120 @@
 #include "shell/form1.h"
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/widgets/status_line.h"
+#include "shell/activation.h"
 #include "shell/globals.h"
 #include "shell/program.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kSheetNames[] = {"TabKASKO", "TabOSAGO", "TabDAGO", "TabVZR",
+                                   "TabNS", "TabAVIA", "TabRJD", "TabVZN"};
+const char* const kSheetTitles[] = {"КАСКО", "ГРУЗЫ", "ДАГО", "ВЗР", "НС", "АВИА", "РЖД", "ВЗНОСЫ"};
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(vlt::program::kTitle);
     resize(1280, 800);
-    auto* frame = new QLabel(QStringLiteral("Вкладки продуктов пока не реализованы."), this);
-    frame->setObjectName(QStringLiteral("PendingNote"));
-    frame->setAlignment(Qt::AlignCenter);
-    setCentralWidget(frame);
+    buildFrame();
+    activation_ = new vlt::activation::Controller(this, [this] { FormActivate(); });
     FormCreate();
+}
+
+void TForm1::buildFrame()
+{
+    menu = vlt::mainmenu::build(this);
+    connect(menu[QStringLiteral("M_Exit")], &QAction::triggered, this, vlt::guarded([this](bool) { close(); }));
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Panel_Main"));
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(4, 4, 4, 0);
+
+    auto* top = new QHBoxLayout;
+    Panel7 = new QLabel(central);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    Panel7->setFrameShape(QFrame::Panel);
+    Panel7->setFrameShadow(QFrame::Sunken);
+    Panel1 = new QLabel(QStringLiteral("15:00:00"), central);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFixedWidth(80);
+    Label6 = new QLabel(central);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    top->addWidget(Panel7, 1);
+    top->addWidget(Label6);
+    top->addWidget(Panel1);
+    v->addLayout(top);
+
+    PanelObn = new QWidget(central);
+    PanelObn->setObjectName(QStringLiteral("PanelObn"));
+    auto* obn = new QHBoxLayout(PanelObn);
+    auto* obnLabel = new QLabel(QStringLiteral("Обновление базы данных ..."), PanelObn);
+    obnLabel->setObjectName(QStringLiteral("LabelObn"));
+    ProgressBar1 = new QProgressBar(PanelObn);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setValue(0);
+    obn->addWidget(obnLabel);
+    obn->addWidget(ProgressBar1, 1);
+    PanelObn->hide();
+    v->addWidget(PanelObn);
+
+    PageControl1 = new QTabWidget(central);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    for (int i = 0; i < 8; ++i) {
+        auto* sheet = new QWidget(PageControl1);
+        sheet->setObjectName(QLatin1String(kSheetNames[i]));
+        auto* pending = new QVBoxLayout(sheet);
+        auto* note = new QLabel(QStringLiteral("Вкладка пока не реализована."), sheet);
+        note->setObjectName(QStringLiteral("PendingNote"));
+        note->setAlignment(Qt::AlignCenter);
+        pending->addWidget(note);
+        tabSheets.append(sheet);
+        PageControl1->addTab(sheet, QString::fromUtf8(kSheetTitles[i]));
+    }
+    v->addWidget(PageControl1, 1);
+    setCentralWidget(central);
+
+    StatusBar1 = new vlt::widgets::StatusLine({360, 120, 75, 305, 255}, this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    setStatusBar(StatusBar1);
+    StatusBar1->setPanelText(0, QStringLiteral(" Данные необходимо вводить в порядке очередности, сверху вниз!"));
+    StatusBar1->setPanelText(1, QStringLiteral(" Версия ПО: ") + vlt::versionText(vlt::kProgVersion));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
 }
 
 void TForm1::FormCreate()
 {
+    ProgressBar1->setValue(0);
+    NeedPanels = true;
     ProgPath = vlt::program::programFolder();
     ProgVersion = vlt::kProgVersion;
     PrCheckRnw = true;
     KvitMin = 210001;
     KvitMax = 260000;
-    NeedPanels = true;
+}
+
+void TForm1::FormActivate()
+{
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -41,9 +129,4 @@ void TForm1::closeEvent(QCloseEvent* event)
     } else {
         event->ignore();
     }
-}
-
-void TForm1::FormActivate()
-{
-    // The activation duties arrive with the main window's own frame.
 }

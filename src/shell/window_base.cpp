@@ -1,5 +1,7 @@
 #include "shell/window_base.h"
 
+#include "shell/activation.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -8,6 +10,14 @@ TVltWindow::TVltWindow(const QString& variable, const QString& caption, QWidget*
 {
     setObjectName(variable);
     setWindowTitle(caption);
+}
+
+void TVltWindow::done(int result)
+{
+    const bool wasModal = isModal() && isVisible();
+    QDialog::done(result);
+    if (wasModal)
+        vlt::activation::modalWindowClosed();
 }
 
 TPendingWindow::TPendingWindow(const QString& variable, const QString& caption, QWidget* parent)

@@ -7,6 +7,9 @@ class TVltWindow : public QDialog {
     Q_OBJECT
 public:
     TVltWindow(const QString& variable, const QString& caption, QWidget* parent = nullptr);
+
+    // Closing a modal showing re-activates the main window, as every opener expects.
+    void done(int result) override;
 };
 
 // A window whose content comes later: it says so instead of pretending to work.

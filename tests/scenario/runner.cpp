@@ -1,6 +1,7 @@
 #include "scenario/runner.h"
 
 #include "platform/clock.h"
+#include "shell/activation.h"
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/windows.h"
@@ -488,12 +489,12 @@ void Runner::execute(const Line& l)
         if (!vlt::clk::isFixed())
             vlt::clk::fix(QDateTime::currentDateTime());
         vlt::program::startUp(nullptr, false);
-        Form1->show();
-        Form1->FormActivate();
+        Form1->show(); // the first showing runs the activation
+        Form1->activateWindow();
     } else if (c == QLatin1String("activate")) {
-        if (!Form1)
+        if (!Form1 || !vlt::activation::current())
             fail(l, QStringLiteral("the program is not started"));
-        Form1->FormActivate();
+        vlt::activation::current()->request();
     } else if (c == QLatin1String("tab")) {
         auto* tabs = Form1 ? Form1->findChild<QTabWidget*>(QStringLiteral("PageControl1")) : nullptr;
         if (!tabs)
