@@ -22,6 +22,12 @@ Controller::Controller(QWidget* mainWindow, std::function<void()> handler)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Controller::focusWindowChanged);
 }
 
+Controller::~Controller()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
 Controller* current() { return instance; }
 
 void modalWindowClosed()

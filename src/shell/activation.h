@@ -15,6 +15,7 @@ class Controller : public QObject {
     Q_OBJECT
 public:
     explicit Controller(QWidget* mainWindow, std::function<void()> handler);
+    ~Controller() override;
     // Runs the handler now, or once more after the current run when it is running.
     void request();
     bool running() const { return running_; }
