@@ -1,5 +1,14 @@
 #include "shell/form1.h"
 
+#include "calc/avia_tab.h"
+#include "calc/cargo_tab.h"
+#include "calc/dago_tab.h"
+#include "calc/frame_panels.h"
+#include "calc/kasko_tab.h"
+#include "calc/ns_tab.h"
+#include "calc/rjd_tab.h"
+#include "calc/vzn_tab.h"
+#include "calc/vzr_tab.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/status_line.h"
@@ -80,15 +89,22 @@ void TForm1::buildFrame()
     for (int i = 0; i < 8; ++i) {
         auto* sheet = new QWidget(PageControl1);
         sheet->setObjectName(QLatin1String(kSheetNames[i]));
-        auto* pending = new QVBoxLayout(sheet);
-        auto* note = new QLabel(QStringLiteral("Вкладка пока не реализована."), sheet);
-        note->setObjectName(QStringLiteral("PendingNote"));
-        note->setAlignment(Qt::AlignCenter);
-        pending->addWidget(note);
         tabSheets.append(sheet);
         PageControl1->addTab(sheet, QString::fromUtf8(kSheetTitles[i]));
     }
+    auto* frameHost = new QWidget(central);
+    frameHost->setObjectName(QStringLiteral("Panel_Frame"));
+    frame = new TFramePanels(this, frameHost);
+    v->addWidget(frameHost);
     v->addWidget(PageControl1, 1);
+    kasko = new TKaskoTab(this, tabSheets[0]);
+    cargo = new TCargoTab(this, tabSheets[1]);
+    dago = new TDagoTab(this, tabSheets[2]);
+    vzr = new TVzrTab(this, tabSheets[3]);
+    ns = new TNsTab(this, tabSheets[4]);
+    avia = new TAviaTab(this, tabSheets[5]);
+    rjd = new TRjdTab(this, tabSheets[6]);
+    vzn = new TVznTab(this, tabSheets[7]);
     setCentralWidget(central);
 
     StatusBar1 = new vlt::widgets::StatusLine({360, 120, 75, 305, 255}, this);

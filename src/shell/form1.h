@@ -10,6 +10,15 @@ class QProgressBar;
 class QTabWidget;
 class QTimer;
 
+class TKaskoTab;
+class TCargoTab;
+class TDagoTab;
+class TVzrTab;
+class TNsTab;
+class TAviaTab;
+class TRjdTab;
+class TVznTab;
+class TFramePanels;
 namespace vlt::activation { class Controller; }
 namespace vlt::widgets { class StatusLine; }
 
@@ -31,6 +40,17 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
     vlt::mainmenu::Menu menu;
+
+    // The frame above the tabs and one object per product tab, holding its controls.
+    TFramePanels* frame = nullptr;
+    TKaskoTab* kasko = nullptr;
+    TCargoTab* cargo = nullptr;
+    TDagoTab* dago = nullptr;
+    TVzrTab* vzr = nullptr;
+    TNsTab* ns = nullptr;
+    TAviaTab* avia = nullptr;
+    TRjdTab* rjd = nullptr;
+    TVznTab* vzn = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

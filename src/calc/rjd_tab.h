@@ -1,0 +1,18 @@
+#pragma once
+// The РЖД tab of the main window: its controls and their handlers.
+#include <QObject>
+
+class QWidget;
+class TForm1;
+
+class TRjdTab : public QObject {
+    Q_OBJECT
+public:
+    TRjdTab(TForm1* form, QWidget* sheet);
+
+    QWidget* sheet() const { return sheet_; }
+
+private:
+    TForm1* form_;
+    QWidget* sheet_;
+};

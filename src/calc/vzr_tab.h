@@ -1,0 +1,18 @@
+#pragma once
+// The ВЗР tab of the main window: its controls and their handlers.
+#include <QObject>
+
+class QWidget;
+class TForm1;
+
+class TVzrTab : public QObject {
+    Q_OBJECT
+public:
+    TVzrTab(TForm1* form, QWidget* sheet);
+
+    QWidget* sheet() const { return sheet_; }
+
+private:
+    TForm1* form_;
+    QWidget* sheet_;
+};
