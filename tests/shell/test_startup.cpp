@@ -2,7 +2,7 @@
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/windows.h"
-#include "support/program_folder.h"
+#include "support/program_once.h"
 #include "support/test_env.h"
 
 #include <QApplication>
@@ -24,12 +24,9 @@ class Startup : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        folder = std::make_unique<vlttest::ProgramFolder>();
         recorder = std::make_unique<Recorder>();
-        vlt::program::startUp(recorder.get(), false);
+        vlttest::startProgramOnce(recorder.get());
     }
-    static void TearDownTestSuite() { folder.reset(); }
-    static inline std::unique_ptr<vlttest::ProgramFolder> folder;
     static inline std::unique_ptr<Recorder> recorder;
 };
 
