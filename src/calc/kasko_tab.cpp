@@ -1,15 +1,28 @@
 #include "calc/kasko_tab.h"
 
+#include "calc/kasko_calc_page.h"
+#include "calc/kasko_data_page.h"
 #include "shell/form1.h"
 
-#include <QLabel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 TKaskoTab::TKaskoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet_(sheet)
 {
     auto* layout = new QVBoxLayout(sheet);
-    auto* note = new QLabel(QStringLiteral("Вкладка пока не реализована."), sheet);
-    note->setObjectName(QStringLiteral("PendingNote"));
-    note->setAlignment(Qt::AlignCenter);
-    layout->addWidget(note);
+    layout->setContentsMargins(2, 2, 2, 2);
+    PageControl2 = new QTabWidget(sheet);
+    PageControl2->setObjectName(QStringLiteral("PageControl2"));
+    auto page = [&](const char* name, const QString& caption) {
+        auto* w = new QWidget(PageControl2);
+        w->setObjectName(QLatin1String(name));
+        PageControl2->addTab(w, caption);
+        return w;
+    };
+    TabKaskoRaschet = page("TabKaskoRaschet", QStringLiteral("Расчет"));
+    TabKaskoData = page("TabKaskoData", QStringLiteral("Данные КАСКО"));
+    TabSheet1 = page("TabSheet1", QStringLiteral("Предстраховая проверка"));
+    layout->addWidget(PageControl2);
+    calc = new TKaskoCalcPage(form, TabKaskoRaschet);
+    data = new TKaskoDataPage(form, TabKaskoData, TabSheet1);
 }
