@@ -1,5 +1,6 @@
 // When the main window's activation runs, and that it never runs inside itself.
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "shell/activation.h"
 #include "shell/window_base.h"
 #include "support/test_env.h"
