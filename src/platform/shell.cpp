@@ -18,7 +18,16 @@ class RealShell : public Backend {
 public:
     bool open(const QString& target) override
     {
-        const QUrl url = isWebAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target);
+        QUrl url;
+        if (isWebAddress(target))
+            url = QUrl(target);
+        else if (target.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            url = QUrl(target, QUrl::StrictMode);
+        else
+            url = QUrl::fromLocalFile(target);
+        // Nothing but local files and web addresses reaches the desktop.
+        if (!url.isValid() || (!url.isLocalFile() && !isWebAddress(url.toString())))
+            return false;
         return QDesktopServices::openUrl(url);
     }
     bool startDetached(const QString& program, const QStringList& args) override
@@ -70,6 +79,16 @@ bool openFile(const QString& path)
     if (path.isEmpty() || !QFileInfo(path).exists())
         return false;
     return backend()->open(QFileInfo(path).absoluteFilePath());
+}
+
+bool openFileAt(const QString& path, const QString& fragment)
+{
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return false;
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    if (!fragment.isEmpty())
+        url.setFragment(fragment);
+    return backend()->open(url.toString(QUrl::FullyEncoded));
 }
 
 bool openUrl(const QString& url)

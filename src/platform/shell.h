@@ -9,7 +9,9 @@ namespace vlt::shell {
 class Backend {
 public:
     virtual ~Backend() = default;
-    virtual bool open(const QString& target) = 0;   // a local file path or an http(s) URL
+    // A local file path, a file: URL of a local file (which may carry a #fragment), or an
+    // http(s) URL.
+    virtual bool open(const QString& target) = 0;
     virtual bool startDetached(const QString& program, const QStringList& args) = 0;
     virtual QString userName() = 0;
     virtual QString computerName() = 0;
@@ -21,6 +23,9 @@ Backend* backend();
 
 // Opens a local file that exists; false otherwise.
 bool openFile(const QString& path);
+// Opens a local file that exists at an anchor of it (an HTML help page): the desktop gets a
+// file: URL with the fragment. False when the file is missing.
+bool openFileAt(const QString& path, const QString& fragment);
 // Opens an address; only http and https are accepted.
 bool openUrl(const QString& url);
 bool isWebAddress(const QString& url);

@@ -1,0 +1,19 @@
+#pragma once
+// The program's help: HTML pages in the folder help/ of the program folder, opened in the
+// desktop's browser at the topic's anchor ("raschet.html#r_kasko").
+#include <QString>
+
+namespace vlt::help {
+
+inline const QString kFolder = QStringLiteral("help/");
+inline const QString kIndex = QStringLiteral("index.html");
+inline const QString kTopicMissing = QStringLiteral("Файл справки не обнаружен!");
+inline const QString kHelpMissing = QStringLiteral("Не обнаружен файл справки!");
+
+// Opens a topic, "page.html" or "page.html#anchor"; a missing page (or help folder) shows
+// "Файл справки не обнаружен!". Returns whether the page was handed to the desktop.
+bool openTopic(const QString& topic);
+// Opens the whole help at its start page; missing: "Не обнаружен файл справки!".
+bool openHelp();
+
+} // namespace vlt::help
