@@ -13,8 +13,10 @@
 #include "platform/errors.h"
 #include "platform/widgets/status_line.h"
 #include "shell/activation.h"
+#include "shell/data_module.h"
 #include "shell/globals.h"
 #include "shell/program.h"
+#include "shell/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -127,6 +129,9 @@ void TForm1::FormCreate()
     PrCheckRnw = true;
     KvitMin = 210001;
     KvitMax = 260000;
+    // The first connect to the database; a failure shows the error box and start-up goes on.
+    if (DataModule20)
+        vlt::runGuarded([] { DataModule20->ADOTableNastroyki->open(); });
 }
 
 void TForm1::FormActivate()

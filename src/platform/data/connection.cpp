@@ -1,0 +1,447 @@
+#include "platform/data/connection.h"
+
+#include "platform/data/dataset.h"
+#include "platform/errors.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTime>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+namespace vlt::data {
+
+namespace {
+
+int nextConnectionNumber = 0;
+
+void foldCase(sqlite3_context* ctx, sqlite3_value* v, bool upper)
+{
+    if (sqlite3_value_type(v) != SQLITE_TEXT) {
+        sqlite3_result_value(ctx, v);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    const int n = sqlite3_value_bytes(v);
+    const QString s = QString::fromUtf8(bytes, n);
+    const QByteArray out = (upper ? s.toUpper() : s.toLower()).toUtf8();
+    sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
+}
+
+void ulowerFn(sqlite3_context* ctx, int, sqlite3_value** argv) { foldCase(ctx, argv[0], false); }
+void uupperFn(sqlite3_context* ctx, int, sqlite3_value** argv) { foldCase(ctx, argv[0], true); }
+
+int unocase(void*, int n1, const void* s1, int n2, const void* s2)
+{
+    const QString a = QString::fromUtf8(static_cast<const char*>(s1), n1);
+    const QString b = QString::fromUtf8(static_cast<const char*>(s2), n2);
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+FieldKind kindOf(const QString& declared)
+{
+    const QString t = declared.toUpper();
+    if (t.isEmpty())
+        return FieldKind::Any;
+    if (t.contains(QLatin1String("DATETIME")) || t.contains(QLatin1String("TIMESTAMP")))
+        return FieldKind::DateTime;
+    if (t.contains(QLatin1String("DATE")))
+        return FieldKind::Date;
+    if (t.contains(QLatin1String("TIME")))
+        return FieldKind::Time;
+    if (t.contains(QLatin1String("INT")) || t.contains(QLatin1String("BOOL")))
+        return FieldKind::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return FieldKind::Text;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB"))
+        || t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")))
+        return FieldKind::Real;
+    return FieldKind::Any;
+}
+
+QVariant findParam(const Params& params, const QString& name, bool* found)
+{
+    auto it = params.constFind(name);
+    if (it != params.constEnd()) {
+        *found = true;
+        return *it;
+    }
+    for (auto i = params.constBegin(); i != params.constEnd(); ++i) {
+        if (i.key().compare(name, Qt::CaseInsensitive) == 0) {
+            *found = true;
+            return i.value();
+        }
+    }
+    *found = false;
+    return {};
+}
+
+} // namespace
+
+int TableInfo::indexOf(const QString& column) const
+{
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant toDb(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        return d.isValid() ? QVariant(d.toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.isValid() ? QVariant(dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) : QVariant();
+    }
+    case QMetaType::QTime: {
+        const QTime t = v.toTime();
+        return t.isValid() ? QVariant(t.toString(QStringLiteral("HH:mm:ss"))) : QVariant();
+    }
+    default:
+        return v;
+    }
+}
+
+QStringList parameterNames(const QString& sql)
+{
+    QStringList names;
+    const int n = int(sql.size());
+    auto isNameStart = [](QChar c) { return c.isLetter() || c == QLatin1Char('_'); };
+    auto isNameChar = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            // A doubled quote inside stays inside the literal.
+            for (++i; i < n; ++i) {
+                if (sql[i] == c) {
+                    if (i + 1 < n && sql[i + 1] == c)
+                        ++i;
+                    else
+                        break;
+                }
+            }
+        } else if (c == QLatin1Char('[')) {
+            while (i < n && sql[i] != QLatin1Char(']'))
+                ++i;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            while (i < n && sql[i] != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            i += 2;
+            while (i + 1 < n && !(sql[i] == QLatin1Char('*') && sql[i + 1] == QLatin1Char('/')))
+                ++i;
+            ++i;
+        } else if (c == QLatin1Char(':') && i + 1 < n && isNameStart(sql[i + 1])) {
+            int j = i + 1;
+            while (j < n && isNameChar(sql[j]))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            if (!names.contains(name))
+                names << name;
+            i = j - 1;
+        }
+    }
+    return names;
+}
+
+QString quoteName(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+Connection::Connection(QObject* parent) : QObject(parent)
+{
+    connectionName_ = QStringLiteral("vlt_db_%1").arg(++nextConnectionNumber);
+}
+
+Connection::~Connection()
+{
+    close();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void Connection::setBeforeConnect(std::function<QString()> handler) { beforeConnect_ = std::move(handler); }
+void Connection::setPath(const QString& path) { path_ = path; }
+
+bool Connection::isOpen() const
+{
+    return QSqlDatabase::contains(connectionName_) && QSqlDatabase::database(connectionName_, false).isOpen();
+}
+
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(connectionName_, false); }
+
+sqlite3* Connection::handle() const
+{
+    const QVariant v = database().driver() ? database().driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+void Connection::open()
+{
+    if (isOpen())
+        return;
+    if (beforeConnect_)
+        path_ = beforeConnect_();
+    if (path_.isEmpty())
+        throw Error(QStringLiteral("Не задан путь к файлу базы данных"));
+    const QString shown = QDir::toNativeSeparators(path_);
+    const QFileInfo fi(path_);
+    if (!fi.exists() || !fi.isFile())
+        throw Error(QStringLiteral("Файл базы данных не найден: %1").arg(shown));
+
+    QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+        ? QSqlDatabase::database(connectionName_, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    // mode=rw: SQLite must not create the file when it vanished since the check above.
+    db.setDatabaseName(QUrl::fromLocalFile(fi.absoluteFilePath()).toString(QUrl::FullyEncoded)
+                       + QStringLiteral("?mode=rw"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
+    if (!db.open())
+        throw Error(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(shown, db.lastError().text()));
+    try {
+        registerFunctions();
+        applyOptions();
+    } catch (const Error& e) {
+        db.close();
+        throw Error(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(shown, e.message()));
+    }
+}
+
+void Connection::registerFunctions()
+{
+    sqlite3* h = handle();
+    if (!h)
+        throw Error(QStringLiteral("нет доступа к драйверу SQLite"));
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    if (sqlite3_create_function_v2(h, "ulower", 1, flags, nullptr, ulowerFn, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_create_function_v2(h, "uupper", 1, flags, nullptr, uupperFn, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_create_collation_v2(h, "UNOCASE", SQLITE_UTF8, nullptr, unocase, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
+void Connection::applyOptions()
+{
+    // The rollback journal, not WAL: WAL needs shared memory, which a network folder lacks.
+    // The first statement also proves the file is a database.
+    run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+}
+
+void Connection::close()
+{
+    if (!isOpen())
+        return;
+    emit aboutToClose();
+    if (depth_ > 0) {
+        QSqlQuery q(database());
+        q.exec(QStringLiteral("ROLLBACK"));
+        depth_ = 0;
+        writers_.clear();
+    }
+    tables_.clear();
+    QSqlDatabase db = database();
+    db.close();
+}
+
+QSqlQuery Connection::prepare(const QString& sql, const Params& params)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        fail(q, sql);
+    for (const QString& name : parameterNames(sql)) {
+        bool found = false;
+        const QVariant v = findParam(params, name, &found);
+        if (!found)
+            throw Error(QStringLiteral("Не задано значение параметра %1").arg(name));
+        q.bindValue(QLatin1Char(':') + name, toDb(v));
+    }
+    return q;
+}
+
+void Connection::fail(const QSqlQuery& q, const QString&) const
+{
+    const QSqlError e = q.lastError();
+    throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+}
+
+QSqlQuery Connection::run(const QString& sql, const Params& params)
+{
+    QSqlQuery q = prepare(sql, params);
+    if (!q.exec())
+        fail(q, sql);
+    return q;
+}
+
+int Connection::execute(const QString& sql, const Params& params)
+{
+    QSqlQuery q = run(sql, params);
+    return q.numRowsAffected();
+}
+
+QVariant Connection::scalar(const QString& sql, const Params& params)
+{
+    QSqlQuery q = run(sql, params);
+    if (!q.next() || q.isNull(0))
+        return {};
+    return q.value(0);
+}
+
+void Connection::begin()
+{
+    open();
+    if (depth_ == 0)
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        run(QStringLiteral("SAVEPOINT vlt_sp%1").arg(depth_));
+    ++depth_;
+}
+
+void Connection::commit()
+{
+    if (depth_ == 0)
+        throw Error(QStringLiteral("Транзакция не начата"));
+    // A failed COMMIT leaves the transaction open for the guard to roll back.
+    if (depth_ == 1)
+        run(QStringLiteral("COMMIT"));
+    else
+        run(QStringLiteral("RELEASE vlt_sp%1").arg(depth_ - 1));
+    if (--depth_ == 0)
+        writers_.clear();
+}
+
+void Connection::rollback()
+{
+    if (depth_ == 0 || !isOpen())
+        return;
+    --depth_;
+    if (depth_ == 0) {
+        run(QStringLiteral("ROLLBACK"));
+    } else {
+        run(QStringLiteral("ROLLBACK TO vlt_sp%1").arg(depth_));
+        run(QStringLiteral("RELEASE vlt_sp%1").arg(depth_));
+    }
+    // Rows the datasets read or wrote inside may be gone: let them read again.
+    const auto writers = writers_;
+    if (depth_ == 0)
+        writers_.clear();
+    for (const auto& ds : writers) {
+        if (!ds)
+            continue;
+        try {
+            ds->invalidate();
+        } catch (...) {
+        }
+    }
+    emit rolledBack();
+}
+
+void Connection::noteWrite(Dataset* ds)
+{
+    if (depth_ > 0 && !writers_.contains(ds))
+        writers_.append(ds);
+}
+
+bool Connection::hasTable(const QString& table)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') "
+                                 "AND name = :n COLLATE NOCASE"),
+                  {{QStringLiteral("n"), table}})
+               .toInt()
+        > 0;
+}
+
+const TableInfo& Connection::tableInfo(const QString& table)
+{
+    const int version = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+    const QString key = table.toLower();
+    auto it = tables_.find(key);
+    if (it != tables_.end() && it->schemaVersion == version)
+        return *it;
+
+    TableInfo info;
+    info.schemaVersion = version;
+    QSqlQuery q = run(QStringLiteral("PRAGMA table_info(%1)").arg(quoteName(table)));
+    while (q.next()) {
+        ColumnInfo c;
+        c.name = q.value(1).toString();
+        c.declaredType = q.value(2).toString();
+        c.kind = kindOf(c.declaredType);
+        c.notNull = q.value(3).toInt() != 0;
+        c.primaryKey = q.value(5).toInt() != 0;
+        info.columns << c;
+    }
+    if (info.columns.isEmpty())
+        throw Error(QStringLiteral("Таблица %1 не найдена в базе данных").arg(table));
+
+    QSqlQuery s = run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('table','view') "
+                                     "AND name = :n COLLATE NOCASE"),
+                      {{QStringLiteral("n"), table}});
+    info.name = table;
+    if (s.next()) {
+        info.name = s.value(0).toString();
+        // The schema states text sizes as CHECK(length(col) <= N).
+        static const QRegularExpression re(
+            QStringLiteral(R"(length\s*\(\s*["`\[]?(\w+)["`\]]?\s*\)\s*<=\s*(\d+))"),
+            QRegularExpression::CaseInsensitiveOption);
+        auto m = re.globalMatch(s.value(1).toString());
+        while (m.hasNext()) {
+            const auto hit = m.next();
+            const int i = info.indexOf(hit.captured(1));
+            if (i >= 0)
+                info.columns[i].maxLength = hit.captured(2).toInt();
+        }
+    }
+    return *tables_.insert(key, info);
+}
+
+Transaction::Transaction(Connection& c) : c_(c) { c_.begin(); }
+
+Transaction::~Transaction()
+{
+    if (done_)
+        return;
+    try {
+        c_.rollback();
+    } catch (...) {
+    }
+}
+
+void Transaction::commit()
+{
+    if (done_)
+        throw Error(QStringLiteral("Транзакция уже завершена"));
+    c_.commit();
+    done_ = true;
+}
+
+void Transaction::rollback()
+{
+    if (done_)
+        return;
+    done_ = true;
+    c_.rollback();
+}
+
+} // namespace vlt::data

@@ -1,0 +1,139 @@
+#pragma once
+// The database connection: one SQLite file opened read-write without ever creating it, with
+// a busy time-out (the file may be shared by several workstations), the rollback journal,
+// and Unicode-aware case folding that SQLite lacks (its own folds ASCII only):
+//   ulower(x), uupper(x)   Unicode lower/upper case of a text; other values pass unchanged
+//   COLLATE UNOCASE        case-insensitive comparison of Cyrillic (and any) text
+// Statements take named parameters (":name") and every one of them must have a value.
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <functional>
+#include <vector>
+
+struct sqlite3;
+
+namespace vlt::data {
+
+class Dataset;
+
+// Named parameter values; names are matched without regard to case.
+using Params = QVariantMap;
+
+// What the declared type of a column says about its values.
+enum class FieldKind { Text, Integer, Real, Date, DateTime, Time, Any };
+
+struct ColumnInfo {
+    QString name;
+    QString declaredType;
+    FieldKind kind = FieldKind::Any;
+    int maxLength = 0; // from CHECK(length(col) <= N); 0 = no limit known
+    bool notNull = false;
+    bool primaryKey = false;
+};
+
+struct TableInfo {
+    QString name;                 // as the database spells it
+    QList<ColumnInfo> columns;
+    int schemaVersion = -1;
+    int indexOf(const QString& column) const; // case-insensitive, -1 when absent
+};
+
+// A value as the database stores it: booleans 0/1, dates "yyyy-MM-dd", date-times
+// "yyyy-MM-dd HH:mm:ss", times "HH:mm:ss"; a null or invalid value is NULL.
+QVariant toDb(const QVariant& v);
+// The names of the named parameters of a statement, in order of first use (string
+// literals, quoted names and comments are skipped).
+QStringList parameterNames(const QString& sql);
+// "name" with inner quotes doubled.
+QString quoteName(const QString& name);
+
+class Connection : public QObject {
+    Q_OBJECT
+public:
+    explicit Connection(QObject* parent = nullptr);
+    ~Connection() override;
+
+    // Runs before every connect and gives the path to open (the data module reads db.ini
+    // there). Without it, the path set by setPath is used.
+    void setBeforeConnect(std::function<QString()> handler);
+    void setPath(const QString& path);
+    QString path() const { return path_; }
+    void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+
+    // Opens when closed (running the before-connect handler); a missing or unreadable
+    // file is a vlt::Error that names the path. No file is ever created.
+    void open();
+    void close();
+    bool isOpen() const;
+
+    QSqlDatabase database() const;
+    sqlite3* handle() const;
+
+    // A statement with its named parameters bound; throws on a missing parameter or a
+    // database error. The query is positioned before its first row.
+    QSqlQuery run(const QString& sql, const Params& params = {});
+    // A statement that changes rows: the number of rows changed.
+    int execute(const QString& sql, const Params& params = {});
+    // The first column of the first row, or a null QVariant when there is no row.
+    QVariant scalar(const QString& sql, const Params& params = {});
+
+    // Nested transactions: the outermost is BEGIN IMMEDIATE ... COMMIT, inner ones are
+    // savepoints. Prefer the Transaction guard below.
+    void begin();
+    void commit();
+    void rollback();
+    int transactionDepth() const { return depth_; }
+
+    // Columns of a table (cached until the schema changes); throws when the table is absent.
+    const TableInfo& tableInfo(const QString& table);
+    bool hasTable(const QString& table);
+
+    // Datasets report their writes, so that a rollback can make them re-read their rows.
+    void noteWrite(Dataset* ds);
+
+signals:
+    void aboutToClose();
+    void rolledBack();
+
+private:
+    void applyOptions();
+    void registerFunctions();
+    QSqlQuery prepare(const QString& sql, const Params& params);
+    [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
+
+    QString connectionName_;
+    QString path_;
+    std::function<QString()> beforeConnect_;
+    int busyTimeoutMs_ = 10000;
+    int depth_ = 0;
+    QHash<QString, TableInfo> tables_; // key: lower-case table name
+    QList<QPointer<Dataset>> writers_;
+};
+
+// Writes that belong together: commit() makes them durable; leaving the scope without
+// commit() (an exception, an early return) rolls every one of them back. Nested guards are
+// safe: an inner one is a savepoint inside the outer transaction.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Connection& c_;
+    bool done_ = false;
+};
+
+} // namespace vlt::data

@@ -1,0 +1,1414 @@
+#include "platform/data/dataset.h"
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+
+namespace vlt::data {
+
+namespace {
+
+constexpr int kHeadRows = 32;     // read when a table is opened
+constexpr int kPageBefore = 16;   // a page around a row that is asked for
+constexpr int kPageAfter = 112;
+constexpr int kCacheRows = 4096;  // rows kept in memory per table dataset
+constexpr int kInChunk = 500;
+
+bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+QString placeholders(int n)
+{
+    QString s;
+    s.reserve(n * 2);
+    for (int i = 0; i < n; ++i)
+        s += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return s;
+}
+
+QSqlQuery runBound(Connection* c, const QString& sql, const QVariantList& binds)
+{
+    if (!c || !c->isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    QSqlQuery q(c->database());
+    q.setForwardOnly(true);
+    bool ok = q.prepare(sql);
+    if (ok) {
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        ok = q.exec();
+    }
+    if (!ok) {
+        const auto e = q.lastError();
+        throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    }
+    return q;
+}
+
+QVariant readValue(const QSqlQuery& q, int i) { return q.isNull(i) ? QVariant() : q.value(i); }
+
+// Ends a cached statement once it has been read.
+struct Finished {
+    QSqlQuery& q;
+    ~Finished() { q.finish(); }
+};
+
+QDate parseIsoDate(const QString& s)
+{
+    QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = text::parseDate(s.left(10));
+    return d;
+}
+
+QString formatValue(const QVariant& v, FieldKind kind)
+{
+    if (isNullValue(v))
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return text::general(v.toDouble());
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QDate:
+        return text::date(v.toDate());
+    default:
+        break;
+    }
+    const QString s = v.toString();
+    switch (kind) {
+    case FieldKind::Date: {
+        const QDate d = parseIsoDate(s);
+        return d.isValid() ? text::date(d) : s;
+    }
+    case FieldKind::DateTime: {
+        QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid())
+            dt = QDateTime::fromString(s.left(19), Qt::ISODate);
+        if (!dt.isValid()) {
+            const QDate d = parseIsoDate(s);
+            return d.isValid() ? text::date(d) : s;
+        }
+        if (dt.time() == QTime(0, 0))
+            return text::date(dt.date());
+        return text::date(dt.date()) + QLatin1Char(' ') + dt.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    default:
+        return s;
+    }
+}
+
+} // namespace
+
+Dataset::Dataset(Connection* connection, QObject* parent) : QObject(parent), conn_(connection)
+{
+    if (conn_)
+        connect(conn_, &Connection::aboutToClose, this, [this] {
+            statements_.clear(); // a look-up may have prepared some while the dataset was closed
+            close();
+        });
+}
+
+Dataset::~Dataset() = default;
+
+// ---- what the dataset reads ---------------------------------------------------------------
+
+void Dataset::setTableName(const QString& table)
+{
+    if (isActive())
+        throw Error(QStringLiteral("Набор данных %1 открыт: таблицу менять нельзя").arg(label()));
+    table_ = table;
+    sql_.clear();
+    columns_.clear();
+}
+
+void Dataset::setSql(const QString& sql)
+{
+    if (!table_.isEmpty())
+        throw Error(QStringLiteral("Набор данных %1 связан с таблицей %2").arg(label(), table_));
+    // A new statement closes the query and forgets the parameter values of the old one.
+    close();
+    sql_ = sql;
+    params_.clear();
+}
+
+void Dataset::clearSql() { setSql(QString()); }
+
+void Dataset::addSql(const QString& line) { setSql(sql_.isEmpty() ? line : sql_ + QLatin1Char('\n') + line); }
+
+void Dataset::setParam(const QString& name, const QVariant& value)
+{
+    for (auto it = params_.begin(); it != params_.end(); ++it) {
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
+            it.value() = value;
+            return;
+        }
+    }
+    params_.insert(name, value);
+}
+
+QVariant Dataset::param(const QString& name) const
+{
+    for (auto it = params_.constBegin(); it != params_.constEnd(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
+QStringList Dataset::paramNames() const { return parameterNames(sql_); }
+
+void Dataset::addLookupField(const QString& name, const QString& keyField, Dataset* list,
+                             const QString& listKeyField, const QString& listResultField)
+{
+    Lookup l;
+    l.name = name;
+    l.keyField = keyField;
+    l.list = list;
+    l.listKey = listKeyField;
+    l.listResult = listResultField;
+    lookups_ << l;
+    if (list)
+        // A changed list row may change what the field shows.
+        connect(list, &Dataset::rowsChanged, this, [this] {
+            if (isActive())
+                emit fieldChanged(QString());
+        });
+}
+
+// ---- helpers ------------------------------------------------------------------------------
+
+QString Dataset::label() const
+{
+    if (!objectName().isEmpty())
+        return objectName();
+    return table_.isEmpty() ? QStringLiteral("запроса") : table_;
+}
+
+void Dataset::requireActive() const
+{
+    if (state_ == State::Inactive)
+        throw Error(QStringLiteral("Набор данных %1 закрыт").arg(label()));
+}
+
+void Dataset::requireBrowse() const
+{
+    requireActive();
+    if (isEditing())
+        throw Error(QStringLiteral("Набор данных %1: запись не сохранена, сначала сохраните или отмените изменения")
+                        .arg(label()));
+}
+
+void Dataset::requireTable() const
+{
+    if (isQuery())
+        throw Error(QStringLiteral("Набор данных %1 только для чтения").arg(label()));
+}
+
+Dataset::FieldRef Dataset::field(const QString& name)
+{
+    if (columns_.isEmpty() && !isQuery() && conn_ && conn_->isOpen())
+        readStructure();
+    const auto it = columnIndex_.constFind(name.toLower());
+    if (it != columnIndex_.constEnd()) {
+        if (*it == -2)
+            throw Error(QStringLiteral("Поле %1 встречается в наборе данных %2 несколько раз").arg(name, label()));
+        return {*it, -1};
+    }
+    for (int i = 0; i < lookups_.size(); ++i)
+        if (lookups_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return {-1, i};
+    throw Error(QStringLiteral("Поле %1 не найдено в наборе данных %2").arg(name, label()));
+}
+
+QString Dataset::fieldSql(const QString& name)
+{
+    const FieldRef f = field(name);
+    const QString from = quoteName(table_);
+    if (f.column >= 0)
+        return from + QLatin1Char('.') + quoteName(columns_[f.column]);
+    const Lookup& l = lookups_[f.lookup];
+    if (!l.list || l.list->isQuery())
+        throw Error(QStringLiteral("Поле %1 набора данных %2 нельзя использовать в отборе").arg(name, label()));
+    const FieldRef key = field(l.keyField);
+    if (key.column < 0)
+        throw Error(QStringLiteral("Поле %1 набора данных %2 нельзя использовать в отборе").arg(name, label()));
+    return QStringLiteral("(SELECT lk.%1 FROM %2 AS lk WHERE lk.%3 = %4.%5 LIMIT 1)")
+        .arg(quoteName(l.listResult), quoteName(l.list->tableName()), quoteName(l.listKey), from,
+             quoteName(columns_[key.column]));
+}
+
+QString Dataset::whereSql(QVariantList& binds, const Filter& extra)
+{
+    const Filter all = filter_ && extra;
+    if (all.isEmpty())
+        return {};
+    return QStringLiteral(" WHERE ") + all.toSql([this](const QString& n) { return fieldSql(n); }, binds);
+}
+
+QString Dataset::orderSql()
+{
+    QStringList parts;
+    for (const QString& item : sort_) {
+        const QStringList words = item.simplified().split(QLatin1Char(' '));
+        const bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+        // ulower passes numbers through, so numeric columns still sort as numbers.
+        parts << QStringLiteral("ulower(%1)%2").arg(fieldSql(words[0]), desc ? QStringLiteral(" DESC") : QString());
+    }
+    parts << QStringLiteral("rowid");
+    return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+}
+
+void Dataset::readStructure()
+{
+    const TableInfo& info = conn_->tableInfo(table_);
+    columns_.clear();
+    columnInfo_ = info.columns;
+    columnIndex_.clear();
+    for (int i = 0; i < info.columns.size(); ++i) {
+        columns_ << info.columns[i].name;
+        columnIndex_.insert(info.columns[i].name.toLower(), i);
+    }
+}
+
+void Dataset::resetRows()
+{
+    head_.clear();
+    headValid_ = false;
+    headComplete_ = false;
+    keys_.reset();
+    count_.reset();
+    cache_.clear();
+}
+
+std::optional<qint64> Dataset::firstKey(const QString& sql, const QVariantList& binds)
+{
+    QSqlQuery& q = select(sql, binds);
+    Finished done{q};
+    if (!q.next())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+QSqlQuery& Dataset::select(const QString& sql, const QVariantList& binds)
+{
+    if (!conn_ || !conn_->isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        if (statements_.size() >= 32)
+            statements_.clear();
+        auto q = std::make_unique<QSqlQuery>(conn_->database());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            const auto e = q->lastError();
+            throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        }
+        it = statements_.emplace(sql, std::move(q)).first;
+    }
+    QSqlQuery& q = *it->second;
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds[i]);
+    if (!q.exec()) {
+        const auto e = q.lastError();
+        q.finish();
+        throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    }
+    return q;
+}
+
+QString Dataset::selectList() const
+{
+    QStringList cols{QStringLiteral("rowid")};
+    for (const QString& c : columns_)
+        cols << quoteName(c);
+    return cols.join(QStringLiteral(", "));
+}
+
+void Dataset::readHead()
+{
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + whereSql(binds)
+        + orderSql() + QStringLiteral(" LIMIT %1").arg(kHeadRows);
+    QSqlQuery& q = select(sql, binds);
+    Finished done{q};
+    head_.clear();
+    if (cache_.size() > kCacheRows)
+        cache_.clear();
+    const int n = int(columns_.size());
+    while (q.next()) {
+        const qint64 key = q.value(0).toLongLong();
+        Row r(n);
+        for (int i = 0; i < n; ++i)
+            r[i] = readValue(q, i + 1);
+        cache_.insert(key, r);
+        head_.push_back(key);
+    }
+    headValid_ = true;
+    headComplete_ = int(head_.size()) < kHeadRows;
+    if (headComplete_)
+        count_ = int(head_.size());
+}
+
+void Dataset::ensureHead()
+{
+    if (!headValid_)
+        readHead();
+}
+
+void Dataset::loadKeys()
+{
+    if (keys_)
+        return;
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + whereSql(binds) + orderSql();
+    QSqlQuery& q = select(sql, binds);
+    Finished done{q};
+    std::vector<qint64> keys;
+    keys.reserve(count_ ? size_t(*count_) : 1024);
+    while (q.next())
+        keys.push_back(q.value(0).toLongLong());
+    keys_ = std::move(keys);
+    count_ = int(keys_->size());
+}
+
+int Dataset::count()
+{
+    if (isQuery())
+        return int(view_.size());
+    if (keys_)
+        return int(keys_->size());
+    ensureHead();
+    if (count_)
+        return *count_;
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_)) + whereSql(binds);
+    QSqlQuery& q = select(sql, binds);
+    Finished done{q};
+    count_ = q.next() ? q.value(0).toInt() : 0;
+    return *count_;
+}
+
+bool Dataset::exists(int pos)
+{
+    if (pos < 0)
+        return false;
+    if (isQuery())
+        return pos < int(view_.size());
+    if (keys_)
+        return pos < int(keys_->size());
+    ensureHead();
+    if (pos < int(head_.size()))
+        return true;
+    if (headComplete_)
+        return false;
+    loadKeys();
+    return pos < int(keys_->size());
+}
+
+qint64 Dataset::keyAt(int pos)
+{
+    if (!keys_) {
+        ensureHead();
+        if (pos < int(head_.size()))
+            return head_[size_t(pos)];
+        loadKeys();
+    }
+    if (pos < 0 || pos >= int(keys_->size()))
+        throw Error(QStringLiteral("Набор данных %1: нет строки %2").arg(label()).arg(pos + 1));
+    return (*keys_)[size_t(pos)];
+}
+
+void Dataset::fetchRows(const std::vector<qint64>& keys)
+{
+    if (cache_.size() + int(keys.size()) > kCacheRows)
+        cache_.clear();
+    const int n = int(columns_.size());
+    for (size_t start = 0; start < keys.size(); start += kInChunk) {
+        const size_t end = std::min(keys.size(), start + kInChunk);
+        QVariantList binds;
+        for (size_t i = start; i < end; ++i)
+            binds << keys[i];
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                                .arg(selectList(), quoteName(table_), placeholders(int(end - start)));
+        QSqlQuery& q = select(sql, binds);
+        Finished done{q};
+        while (q.next()) {
+            Row r(n);
+            for (int i = 0; i < n; ++i)
+                r[i] = readValue(q, i + 1);
+            cache_.insert(q.value(0).toLongLong(), r);
+        }
+        // A row another workstation deleted reads as empty until the next refresh.
+        for (size_t i = start; i < end; ++i)
+            if (!cache_.contains(keys[i]))
+                cache_.insert(keys[i], Row(n));
+    }
+}
+
+Dataset::Row Dataset::readRow(qint64 key)
+{
+    cache_.remove(key);
+    fetchRows({key});
+    return cache_.value(key);
+}
+
+Dataset::Row Dataset::rowAt(int pos)
+{
+    if (isQuery())
+        return all_[size_t(view_[size_t(pos)])];
+    const qint64 key = keyAt(pos);
+    auto it = cache_.constFind(key);
+    if (it != cache_.constEnd())
+        return *it;
+    std::vector<qint64> page;
+    if (keys_) {
+        const int from = std::max(0, pos - kPageBefore);
+        const int to = std::min(int(keys_->size()), pos + kPageAfter);
+        for (int i = from; i < to; ++i)
+            if (!cache_.contains((*keys_)[size_t(i)]))
+                page.push_back((*keys_)[size_t(i)]);
+    } else {
+        for (qint64 k : head_)
+            if (!cache_.contains(k))
+                page.push_back(k);
+    }
+    fetchRows(page);
+    return cache_.value(key);
+}
+
+Dataset::Row Dataset::currentValues()
+{
+    if (isEditing())
+        return buf_;
+    if (!hasRow_)
+        return Row(columns_.size());
+    if (isQuery())
+        return rowAt(pos_);
+    auto it = cache_.constFind(curKey_);
+    if (it != cache_.constEnd())
+        return *it;
+    return readRow(curKey_);
+}
+
+bool Dataset::rowExists(qint64 key, bool honourFilter)
+{
+    QVariantList binds;
+    QString where = honourFilter ? whereSql(binds) : QString();
+    where += where.isEmpty() ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" AND rowid = ?");
+    binds << key;
+    QSqlQuery& q = select(QStringLiteral("SELECT 1 FROM %1").arg(quoteName(table_)) + where, binds);
+    Finished done{q};
+    return q.next();
+}
+
+void Dataset::resolvePosition()
+{
+    if (posKnown_)
+        return;
+    posKnown_ = true;
+    if (!hasRow_) {
+        pos_ = -1;
+        return;
+    }
+    ensureHead();
+    const auto h = std::find(head_.begin(), head_.end(), curKey_);
+    if (h != head_.end() && !keys_) {
+        pos_ = int(h - head_.begin());
+        return;
+    }
+    loadKeys();
+    const auto k = std::find(keys_->begin(), keys_->end(), curKey_);
+    if (k != keys_->end()) {
+        pos_ = int(k - keys_->begin());
+        return;
+    }
+    // A row posted here that the filter does not show stays visible until the next refresh.
+    if (rowExists(curKey_, false)) {
+        keys_->push_back(curKey_);
+        count_ = int(keys_->size());
+        pos_ = int(keys_->size()) - 1;
+        return;
+    }
+    if (keys_->empty()) {
+        hasRow_ = false;
+        pos_ = -1;
+    } else {
+        pos_ = 0;
+        curKey_ = keys_->front();
+    }
+}
+
+void Dataset::setCurrent(int pos, bool emitSignal)
+{
+    pos_ = pos;
+    posKnown_ = true;
+    hasRow_ = pos >= 0;
+    curKey_ = (hasRow_ && !isQuery()) ? keyAt(pos) : 0;
+    if (emitSignal)
+        emit currentChanged();
+}
+
+void Dataset::setState(State s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    emit stateChanged(s);
+}
+
+void Dataset::dropBuffer()
+{
+    buf_.clear();
+    assigned_.clear();
+}
+
+void Dataset::checkLength(int column, const QVariant& v)
+{
+    if (column < 0 || column >= columnInfo_.size())
+        return;
+    const int max = columnInfo_[column].maxLength;
+    if (max > 0 && v.typeId() == QMetaType::QString && v.toString().size() > max)
+        throw Error(QStringLiteral("Поле %1: текст длиннее %2 символов").arg(columns_[column]).arg(max));
+}
+
+QVariant Dataset::lookupValue(const Lookup& l, const QVariant& key)
+{
+    if (!l.list || isNullValue(key))
+        return {};
+    return l.list->lookup(l.listKey, key, l.listResult);
+}
+
+// ---- life ---------------------------------------------------------------------------------
+
+void Dataset::open()
+{
+    if (isActive())
+        return;
+    if (!conn_)
+        throw Error(QStringLiteral("Набор данных %1 не связан с базой данных").arg(label()));
+    if (table_.isEmpty() && sql_.trimmed().isEmpty())
+        throw Error(QStringLiteral("Набор данных %1: не задан текст запроса").arg(label()));
+    conn_->open();
+    if (isQuery()) {
+        openQuery();
+    } else {
+        readStructure();
+        resetRows();
+        readHead();
+    }
+    dropBuffer();
+    state_ = State::Browse;
+    setCurrent(exists(0) ? 0 : -1, false);
+    bof_ = true;
+    eof_ = !hasRow_;
+    emit stateChanged(state_);
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+void Dataset::openQuery()
+{
+    QSqlQuery q = conn_->run(sql_, params_);
+    if (!q.isSelect())
+        throw Error(QStringLiteral("Запрос %1 не возвращает строк").arg(label()));
+    const QSqlRecord rec = q.record();
+    columns_.clear();
+    columnInfo_.clear();
+    columnIndex_.clear();
+    for (int i = 0; i < rec.count(); ++i) {
+        const QString name = rec.fieldName(i);
+        columns_ << name;
+        ColumnInfo ci;
+        ci.name = name;
+        columnInfo_ << ci;
+        const QString key = name.toLower();
+        columnIndex_.insert(key, columnIndex_.contains(key) ? -2 : i);
+    }
+    all_.clear();
+    const int n = int(columns_.size());
+    while (q.next()) {
+        Row r(n);
+        for (int i = 0; i < n; ++i)
+            r[i] = readValue(q, i);
+        all_.push_back(std::move(r));
+    }
+    applyQueryView();
+}
+
+void Dataset::applyQueryView()
+{
+    view_.clear();
+    // Resolve names once, so that an unknown field fails before any row is looked at.
+    for (const QString& f : filter_.fields())
+        field(f);
+    for (int i = 0; i < int(all_.size()); ++i) {
+        const Row& r = all_[size_t(i)];
+        auto get = [&](const QString& name) -> QVariant {
+            const FieldRef f = field(name);
+            if (f.column >= 0)
+                return r[f.column];
+            const Lookup& l = lookups_[f.lookup];
+            const FieldRef key = field(l.keyField);
+            return key.column >= 0 ? lookupValue(l, r[key.column]) : QVariant();
+        };
+        if (filter_.matches(get))
+            view_.push_back(i);
+    }
+    if (sort_.isEmpty())
+        return;
+    struct Key { int column; bool desc; };
+    QList<Key> keys;
+    for (const QString& item : sort_) {
+        const QStringList words = item.simplified().split(QLatin1Char(' '));
+        const FieldRef f = field(words[0]);
+        if (f.column < 0)
+            throw Error(QStringLiteral("По полю %1 набора данных %2 нельзя упорядочить").arg(words[0], label()));
+        keys << Key{f.column, words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0};
+    }
+    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+        for (const Key& k : keys) {
+            const int c = Filter::compare(all_[size_t(a)][k.column], all_[size_t(b)][k.column], true);
+            if (c != 0)
+                return k.desc ? c > 0 : c < 0;
+        }
+        return false;
+    });
+}
+
+void Dataset::close()
+{
+    if (!isActive())
+        return;
+    dropBuffer();
+    state_ = State::Inactive;
+    statements_.clear();
+    resetRows();
+    all_.clear();
+    view_.clear();
+    hasRow_ = false;
+    pos_ = -1;
+    posKnown_ = true;
+    curKey_ = 0;
+    bof_ = eof_ = true;
+    emit stateChanged(state_);
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+void Dataset::refresh()
+{
+    requireActive();
+    // The settings, subdivisions and greeting windows leave their edits pending and rely
+    // on the next re-read to save them.
+    if (isEditing())
+        post();
+    if (isQuery()) {
+        const int keep = pos_;
+        openQuery();
+        const int n = int(view_.size());
+        setCurrent(n == 0 ? -1 : std::min(std::max(keep, 0), n - 1), false);
+    } else {
+        const bool had = hasRow_;
+        const qint64 key = curKey_;
+        resetRows();
+        readHead();
+        if (had && rowExists(key, true)) {
+            curKey_ = key;
+            hasRow_ = true;
+            posKnown_ = false;
+        } else {
+            setCurrent(exists(0) ? 0 : -1, false);
+        }
+    }
+    bof_ = eof_ = !hasRow_;
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+int Dataset::execSql()
+{
+    if (!isQuery())
+        throw Error(QStringLiteral("Набор данных %1 связан с таблицей").arg(label()));
+    if (!conn_)
+        throw Error(QStringLiteral("Набор данных %1 не связан с базой данных").arg(label()));
+    conn_->open();
+    return conn_->execute(sql_, params_);
+}
+
+void Dataset::invalidate()
+{
+    if (!isActive() || isQuery())
+        return;
+    resetRows();
+    if (hasRow_ && !rowExists(curKey_, false))
+        setCurrent(exists(0) ? 0 : -1, false);
+    else if (hasRow_)
+        posKnown_ = false;
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+// ---- cursor -------------------------------------------------------------------------------
+
+bool Dataset::isEmpty()
+{
+    requireActive();
+    return !hasRow_;
+}
+
+int Dataset::recordCount()
+{
+    requireActive();
+    return count();
+}
+
+int Dataset::position()
+{
+    if (!isActive())
+        return -1;
+    resolvePosition();
+    return hasRow_ ? pos_ : -1;
+}
+
+void Dataset::first()
+{
+    requireBrowse();
+    setCurrent(exists(0) ? 0 : -1);
+    bof_ = true;
+    eof_ = !hasRow_;
+}
+
+void Dataset::last()
+{
+    requireBrowse();
+    const int n = count();
+    setCurrent(n - 1);
+    eof_ = true;
+    bof_ = !hasRow_;
+}
+
+void Dataset::next()
+{
+    requireBrowse();
+    if (!hasRow_) {
+        eof_ = true;
+        return;
+    }
+    const int p = position();
+    if (exists(p + 1)) {
+        setCurrent(p + 1);
+        bof_ = eof_ = false;
+    } else {
+        eof_ = true;
+    }
+}
+
+void Dataset::prior()
+{
+    requireBrowse();
+    if (!hasRow_) {
+        bof_ = true;
+        return;
+    }
+    const int p = position();
+    if (p > 0) {
+        setCurrent(p - 1);
+        bof_ = eof_ = false;
+    } else {
+        bof_ = true;
+    }
+}
+
+bool Dataset::moveTo(int pos)
+{
+    requireBrowse();
+    if (!exists(pos))
+        return false;
+    if (!(hasRow_ && posKnown_ && pos_ == pos))
+        setCurrent(pos);
+    bof_ = eof_ = false;
+    return true;
+}
+
+// ---- fields -------------------------------------------------------------------------------
+
+QStringList Dataset::fieldNames()
+{
+    if (columns_.isEmpty() && !isQuery() && conn_ && conn_->isOpen())
+        readStructure();
+    QStringList names = columns_;
+    for (const Lookup& l : lookups_)
+        names << l.name;
+    return names;
+}
+
+bool Dataset::hasField(const QString& name)
+{
+    try {
+        field(name);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+FieldKind Dataset::fieldKind(const QString& name)
+{
+    const FieldRef f = field(name);
+    if (f.column >= 0)
+        return columnInfo_[f.column].kind;
+    const Lookup& l = lookups_[f.lookup];
+    return (l.list && l.list->hasField(l.listResult)) ? l.list->fieldKind(l.listResult) : FieldKind::Any;
+}
+
+int Dataset::maxLength(const QString& name)
+{
+    const FieldRef f = field(name);
+    return f.column >= 0 ? columnInfo_[f.column].maxLength : 0;
+}
+
+QVariant Dataset::rawValue(const FieldRef& f, const Row& row)
+{
+    if (f.column >= 0)
+        return f.column < row.size() ? row[f.column] : QVariant();
+    const Lookup& l = lookups_[f.lookup];
+    const FieldRef key = field(l.keyField);
+    return lookupValue(l, rawValue(key, row));
+}
+
+QVariant Dataset::value(const QString& name)
+{
+    requireActive();
+    const FieldRef f = field(name);
+    return rawValue(f, currentValues());
+}
+
+QVariant Dataset::valueAt(int pos, const QString& name)
+{
+    requireActive();
+    const FieldRef f = field(name);
+    if (isEditing() && state_ == State::Edit && hasRow_ && posKnown_ && pos == pos_)
+        return rawValue(f, buf_);
+    if (!exists(pos))
+        return {};
+    return rawValue(f, rowAt(pos));
+}
+
+void Dataset::setValue(const QString& name, const QVariant& v)
+{
+    requireActive();
+    const FieldRef f = field(name);
+    if (f.column < 0)
+        throw Error(QStringLiteral("Поле %1 набора данных %2 вычисляется и не изменяется").arg(name, label()));
+    if (!isEditing())
+        throw Error(QStringLiteral("Набор данных %1 не в режиме вставки или изменения").arg(label()));
+    checkLength(f.column, v);
+    const QVariant dbv = toDb(v);
+    const QVariant old = buf_[f.column];
+    const bool same = isNullValue(old) ? isNullValue(dbv) : (!isNullValue(dbv) && old == dbv);
+    if (same && assigned_[f.column])
+        return;
+    buf_[f.column] = dbv;
+    assigned_[f.column] = true;
+    if (!same)
+        emit fieldChanged(columns_[f.column]);
+}
+
+bool Dataset::isNull(const QString& name) { return isNullValue(value(name)); }
+
+QString Dataset::asString(const QString& name) { return text(name); }
+
+qlonglong Dataset::asInt(const QString& name)
+{
+    const QVariant v = value(name);
+    if (isNullValue(v))
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        const auto p = text::parseNumber(v.toString().trimmed().replace(QLatin1Char('.'), QLatin1Char(',')));
+        return p.ok() ? qRound64(p.value) : 0;
+    }
+    return v.toLongLong();
+}
+
+double Dataset::asDouble(const QString& name)
+{
+    const QVariant v = value(name);
+    if (isNullValue(v))
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        const auto p = text::parseNumber(v.toString().trimmed().replace(QLatin1Char('.'), QLatin1Char(',')));
+        return p.valueOr(0);
+    }
+    return v.toDouble();
+}
+
+bool Dataset::asBool(const QString& name)
+{
+    const QVariant v = value(name);
+    if (isNullValue(v))
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        return ok && d != 0;
+    }
+    return v.toDouble() != 0;
+}
+
+QDate Dataset::asDate(const QString& name)
+{
+    const QVariant v = value(name);
+    if (isNullValue(v))
+        return {};
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    return parseIsoDate(v.toString());
+}
+
+QDateTime Dataset::asDateTime(const QString& name)
+{
+    const QVariant v = value(name);
+    if (isNullValue(v))
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    const QString s = v.toString();
+    QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!dt.isValid())
+        dt = QDateTime::fromString(s.left(19), Qt::ISODate);
+    if (!dt.isValid()) {
+        const QDate d = parseIsoDate(s);
+        if (d.isValid())
+            dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+QString Dataset::text(const QString& name) { return formatValue(value(name), fieldKind(name)); }
+
+QString Dataset::textAt(int pos, const QString& name) { return formatValue(valueAt(pos, name), fieldKind(name)); }
+
+void Dataset::setText(const QString& name, const QString& t)
+{
+    const FieldRef f = field(name);
+    if (f.column < 0)
+        throw Error(QStringLiteral("Поле %1 набора данных %2 вычисляется и не изменяется").arg(name, label()));
+    const ColumnInfo& ci = columnInfo_[f.column];
+    const QString s = t.trimmed();
+    auto bad = [&](const char* what) {
+        return Error(QStringLiteral("Поле %1: \"%2\" %3").arg(ci.name, t, QString::fromUtf8(what)));
+    };
+    switch (ci.kind) {
+    case FieldKind::Integer: {
+        if (s.isEmpty())
+            return setValue(name, QVariant());
+        const auto p = text::parseInteger(s);
+        if (!p.ok())
+            throw bad("не является целым числом");
+        return setValue(name, qlonglong(p.value));
+    }
+    case FieldKind::Real: {
+        if (s.isEmpty())
+            return setValue(name, QVariant());
+        const auto p = text::parseNumber(s);
+        if (!p.ok())
+            throw bad("не является числом");
+        return setValue(name, p.value);
+    }
+    case FieldKind::Date: {
+        if (s.isEmpty())
+            return setValue(name, QVariant());
+        const QDate d = text::parseDate(s);
+        if (!d.isValid())
+            throw bad("не является датой");
+        return setValue(name, d);
+    }
+    case FieldKind::DateTime: {
+        if (s.isEmpty())
+            return setValue(name, QVariant());
+        QDateTime dt = QDateTime::fromString(s, QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+        if (!dt.isValid())
+            dt = QDateTime::fromString(s, QStringLiteral("dd.MM.yyyy HH:mm"));
+        if (!dt.isValid() && text::parseDate(s).isValid())
+            dt = QDateTime(text::parseDate(s), QTime(0, 0));
+        if (!dt.isValid())
+            throw bad("не является датой");
+        return setValue(name, dt);
+    }
+    case FieldKind::Time: {
+        if (s.isEmpty())
+            return setValue(name, QVariant());
+        QTime tm = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+        if (!tm.isValid())
+            tm = QTime::fromString(s, QStringLiteral("HH:mm"));
+        if (!tm.isValid())
+            throw bad("не является временем");
+        return setValue(name, tm);
+    }
+    default:
+        // An empty text is NULL, as the original controls stored it, unless the column
+        // refuses NULL.
+        if (t.isEmpty() && !ci.notNull)
+            return setValue(name, QVariant());
+        return setValue(name, t);
+    }
+}
+
+// ---- editing ------------------------------------------------------------------------------
+
+void Dataset::insert()
+{
+    requireBrowse();
+    requireTable();
+    prevPos_ = pos_;
+    prevKnown_ = posKnown_;
+    prevKey_ = curKey_;
+    prevHasRow_ = hasRow_;
+    buf_ = Row(columns_.size());
+    assigned_ = QVector<bool>(columns_.size(), false);
+    setState(State::Insert);
+    emit currentChanged();
+}
+
+void Dataset::append() { insert(); }
+
+void Dataset::edit()
+{
+    requireActive();
+    requireTable();
+    if (isEditing())
+        return;
+    if (!hasRow_)
+        throw Error(QStringLiteral("Набор данных %1 пуст: изменять нечего").arg(label()));
+    const auto cached = cache_.constFind(curKey_);
+    const Row before = cached != cache_.constEnd() ? *cached : Row();
+    // Start from the row as the database has it now: another workstation may have changed it.
+    if (!rowExists(curKey_, false))
+        throw Error(QStringLiteral("Набор данных %1: запись удалена другим пользователем").arg(label()));
+    const Row fresh = readRow(curKey_);
+    buf_ = fresh;
+    assigned_ = QVector<bool>(columns_.size(), false);
+    setState(State::Edit);
+    if (before != fresh)
+        emit currentChanged();
+}
+
+void Dataset::post()
+{
+    requireActive();
+    if (!isEditing())
+        return;
+    conn_->open();
+    const QString from = quoteName(table_);
+    QStringList cols;
+    QVariantList binds;
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (assigned_[i]) {
+            cols << quoteName(columns_[i]);
+            binds << buf_[i];
+        }
+    }
+    const bool inserting = state_ == State::Insert;
+    qint64 key = curKey_;
+    if (inserting) {
+        const QString sql = cols.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from, cols.join(QStringLiteral(", ")),
+                                                                  placeholders(int(cols.size())));
+        QSqlQuery q = runBound(conn_, sql, binds);
+        key = q.lastInsertId().toLongLong();
+        conn_->noteWrite(this);
+    } else if (!cols.isEmpty()) {
+        QStringList sets;
+        for (const QString& c : cols)
+            sets << c + QStringLiteral(" = ?");
+        binds << key;
+        QSqlQuery q = runBound(conn_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(from, sets.join(QStringLiteral(", "))),
+                               binds);
+        conn_->noteWrite(this);
+        if (q.numRowsAffected() == 0)
+            throw Error(QStringLiteral("Набор данных %1: запись удалена другим пользователем").arg(label()));
+    }
+    dropBuffer();
+    if (inserting) {
+        // The posted row becomes current; its place among the others is found when needed.
+        resetRows();
+        readRow(key);
+        curKey_ = key;
+        hasRow_ = true;
+        posKnown_ = false;
+    } else {
+        readRow(key);
+    }
+    bof_ = eof_ = false;
+    setState(State::Browse);
+    if (inserting)
+        emit rowsChanged();
+    emit currentChanged();
+}
+
+void Dataset::cancel()
+{
+    if (!isEditing())
+        return;
+    const bool inserting = state_ == State::Insert;
+    dropBuffer();
+    if (inserting) {
+        pos_ = prevPos_;
+        posKnown_ = prevKnown_;
+        curKey_ = prevKey_;
+        hasRow_ = prevHasRow_;
+    }
+    setState(State::Browse);
+    emit currentChanged();
+}
+
+void Dataset::remove()
+{
+    requireActive();
+    requireTable();
+    if (state_ == State::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == State::Edit) {
+        dropBuffer();
+        setState(State::Browse);
+    }
+    if (!hasRow_)
+        throw Error(QStringLiteral("Набор данных %1 пуст: удалять нечего").arg(label()));
+    const int p = position();
+    const qint64 key = curKey_;
+    runBound(conn_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_)), {key});
+    conn_->noteWrite(this);
+    cache_.remove(key);
+    if (keys_) {
+        keys_->erase(keys_->begin() + p);
+        count_ = int(keys_->size());
+        headValid_ = false;
+    } else {
+        if (p < int(head_.size()))
+            head_.erase(head_.begin() + p);
+        if (count_)
+            count_ = *count_ - 1;
+        if (!headComplete_)
+            headValid_ = false, head_.clear();
+    }
+    if (exists(p)) {
+        setCurrent(p, false);
+        eof_ = false;
+    } else if (p > 0 && exists(p - 1)) {
+        setCurrent(p - 1, false);
+        eof_ = true;
+    } else {
+        setCurrent(-1, false);
+        bof_ = eof_ = true;
+    }
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+// ---- finding ------------------------------------------------------------------------------
+
+void Dataset::setFilter(const Filter& f)
+{
+    if (isEditing())
+        requireBrowse();
+    if (isActive())
+        for (const QString& name : f.fields())
+            field(name);
+    filter_ = f;
+    if (!isActive())
+        return;
+    if (isQuery()) {
+        applyQueryView();
+    } else {
+        resetRows();
+        readHead();
+    }
+    setCurrent(exists(0) ? 0 : -1, false);
+    bof_ = true;
+    eof_ = !hasRow_;
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+void Dataset::setSort(const QStringList& fields)
+{
+    if (isEditing())
+        requireBrowse();
+    if (isActive())
+        for (const QString& item : fields)
+            field(item.simplified().section(QLatin1Char(' '), 0, 0));
+    const QStringList old = sort_;
+    sort_ = fields;
+    if (!isActive())
+        return;
+    try {
+        if (isQuery()) {
+            const int keep = hasRow_ ? view_[size_t(pos_)] : -1;
+            applyQueryView();
+            const auto it = std::find(view_.begin(), view_.end(), keep);
+            setCurrent(it == view_.end() ? (view_.empty() ? -1 : 0) : int(it - view_.begin()), false);
+        } else {
+            resetRows();
+            readHead();
+            posKnown_ = !hasRow_;
+        }
+    } catch (...) {
+        sort_ = old;
+        throw;
+    }
+    emit rowsChanged();
+    emit currentChanged();
+}
+
+QString Dataset::locateSql(const QStringList& fields, const QVariantList& values, int options, QVariantList& binds)
+{
+    QString where = filter_.isEmpty()
+        ? QString()
+        : filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds);
+    QStringList conds;
+    if (!where.isEmpty())
+        conds << where;
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString e = fieldSql(fields[i]);
+        const QVariant v = toDb(values.value(i));
+        if (isNullValue(v)) {
+            conds << e + QStringLiteral(" IS NULL");
+            continue;
+        }
+        const bool ci = options & CaseInsensitive;
+        const QString lhs = ci ? QStringLiteral("ulower(%1)").arg(e) : e;
+        const QString rhs = ci ? QStringLiteral("ulower(?)") : QStringLiteral("?");
+        if (options & PartialKey)
+            conds << QStringLiteral("substr(%1, 1, length(?)) = %2").arg(lhs, rhs), binds << v.toString();
+        else
+            conds << lhs + QStringLiteral(" = ") + rhs;
+        binds << v;
+    }
+    return QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(quoteName(table_), conds.join(QStringLiteral(" AND ")))
+        + orderSql() + QStringLiteral(" LIMIT 1");
+}
+
+int Dataset::findInView(const QStringList& fields, const QVariantList& values, int options)
+{
+    QList<FieldRef> refs;
+    for (const QString& f : fields)
+        refs << field(f);
+    for (int i = 0; i < int(view_.size()); ++i) {
+        const Row& r = all_[size_t(view_[size_t(i)])];
+        bool ok = true;
+        for (int j = 0; ok && j < refs.size(); ++j) {
+            const QVariant have = rawValue(refs[j], r);
+            const QVariant want = toDb(values.value(j));
+            if (isNullValue(want))
+                ok = isNullValue(have);
+            else if (isNullValue(have))
+                ok = false;
+            else if (options & PartialKey) {
+                const QString a = have.toString(), b = want.toString();
+                ok = (options & CaseInsensitive) ? a.toLower().startsWith(b.toLower()) : a.startsWith(b);
+            } else
+                ok = Filter::compare(have, want, options & CaseInsensitive) == 0;
+        }
+        if (ok)
+            return i;
+    }
+    return -1;
+}
+
+bool Dataset::locate(const QString& field, const QVariant& value, int options)
+{
+    return locate(QStringList{field}, QVariantList{value}, options);
+}
+
+bool Dataset::locate(const QStringList& fields, const QVariantList& values, int options)
+{
+    requireBrowse();
+    if (isQuery()) {
+        const int i = findInView(fields, values, options);
+        if (i < 0)
+            return false;
+        if (i != pos_)
+            setCurrent(i);
+        bof_ = eof_ = false;
+        return true;
+    }
+    QVariantList binds;
+    const auto found = firstKey(locateSql(fields, values, options, binds), binds);
+    if (!found)
+        return false;
+    const qint64 key = *found;
+    bof_ = eof_ = false;
+    if (hasRow_ && key == curKey_)
+        return true;
+    curKey_ = key;
+    hasRow_ = true;
+    posKnown_ = false;
+    // Cheap when the row is among the first: no keys need reading.
+    if (headValid_ && !keys_) {
+        const auto h = std::find(head_.begin(), head_.end(), key);
+        if (h != head_.end()) {
+            pos_ = int(h - head_.begin());
+            posKnown_ = true;
+        }
+    }
+    emit currentChanged();
+    return true;
+}
+
+int Dataset::find(const QString& fieldName, const QVariant& value)
+{
+    requireActive();
+    if (isQuery())
+        return findInView({fieldName}, {value}, Exact);
+    QVariantList binds;
+    const auto found = firstKey(locateSql({fieldName}, {value}, Exact, binds), binds);
+    if (!found)
+        return -1;
+    const qint64 key = *found;
+    ensureHead();
+    if (!keys_) {
+        const auto h = std::find(head_.begin(), head_.end(), key);
+        if (h != head_.end())
+            return int(h - head_.begin());
+    }
+    loadKeys();
+    const auto k = std::find(keys_->begin(), keys_->end(), key);
+    return k == keys_->end() ? -1 : int(k - keys_->begin());
+}
+
+QVariant Dataset::lookup(const QString& keyField, const QVariant& key, const QString& resultField)
+{
+    if (isNullValue(key))
+        return {};
+    if (isQuery()) {
+        if (!isActive())
+            return {};
+        const FieldRef k = field(keyField), r = field(resultField);
+        for (const Row& row : all_)
+            if (Filter::compare(rawValue(k, row), key) == 0)
+                return rawValue(r, row);
+        return {};
+    }
+    if (!conn_ || !conn_->isOpen())
+        return {};
+    QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+                              .arg(quoteName(resultField), quoteName(table_), quoteName(keyField)),
+                          {toDb(key)});
+    Finished done{q};
+    return q.next() ? readValue(q, 0) : QVariant();
+}
+
+} // namespace vlt::data

@@ -1,0 +1,52 @@
+#pragma once
+// A look-up combo: it lists the rows of a list dataset by their shown field and holds the key
+// of the chosen row. Setting the key - by the user's choice, by setKeyValue from code, or by
+// a picker writing the bound field - writes the bound field when its dataset is in insert
+// or edit state (the user's choice first puts a browsing row into editing), moves the list
+// dataset's current row to that key, and emits keyChanged. keyChanged fires for the user and
+// for code alike, whenever the key changes; the list's row follows the key even when the
+// combo is not bound to any field, except while the list itself holds a pending edit.
+#include "platform/widgets/field_link.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QVariant>
+
+namespace vlt::widgets {
+
+class DatasetModel;
+
+class DBLookupCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DBLookupCombo(QWidget* parent = nullptr);
+
+    void setListSource(data::Dataset* list, const QString& keyField, const QString& listField);
+    data::Dataset* listSource() const { return list_; }
+    void setDataSource(data::Dataset* ds, const QString& field);
+    data::Dataset* dataSource() const { return link_.dataset(); }
+    QString dataField() const { return link_.field(); }
+    void setAutoEdit(bool on) { link_.setAutoEdit(on); }
+
+    QVariant keyValue() const { return key_; }
+    void setKeyValue(const QVariant& key);
+    QString shownText() const { return currentText(); }
+
+signals:
+    void keyChanged(const QVariant& key);
+
+private:
+    void applyKey(const QVariant& key, bool byUser);
+    void reload();
+    void listChanged();
+    void moveList();
+    void showKey();
+    QPointer<data::Dataset> list_;
+    QString keyField_;
+    QString listField_;
+    DatasetModel* model_ = nullptr;
+    FieldLink link_;
+    QVariant key_;
+};
+
+} // namespace vlt::widgets

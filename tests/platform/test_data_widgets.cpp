@@ -1,0 +1,295 @@
+// Data-aware controls: what reaches the field for the user's change and for code in each
+// state of the row, the change events for both, the look-up's list row, and the grid model.
+#include "data_fixture.h"
+#include "platform/data/dataset.h"
+#include "platform/widgets/dataset_model.h"
+#include "platform/widgets/db_check_box.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_lookup_combo.h"
+#include "support/test_env.h"
+
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using vlt::data::Dataset;
+using vlt::data::Filter;
+using namespace vlt::widgets;
+using State = Dataset::State;
+
+namespace {
+
+class ControlsFixture : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        conn = vlttest::makeDatabase(dir, {
+            QStringLiteral("CREATE TABLE OSAGOKbm (Kod INTEGER PRIMARY KEY AUTOINCREMENT, Klass TEXT)"),
+            QStringLiteral("CREATE TABLE Kontragent (Kod INTEGER PRIMARY KEY AUTOINCREMENT,"
+                           " FIO TEXT CHECK(length(FIO) <= 20), Kbm INTEGER, DataR DATE, Summa REAL,"
+                           " Del INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("INSERT INTO OSAGOKbm (Klass) VALUES ('М'), ('0'), ('1'), ('2')"),
+            QStringLiteral("INSERT INTO Kontragent (FIO, Kbm, DataR, Summa, Del) VALUES"
+                           " ('Иванов', 1, '1980-05-01', 10, 0), ('Петров', 3, NULL, NULL, 1)"),
+        });
+        ASSERT_TRUE(conn);
+        kontr = std::make_unique<Dataset>(conn.get());
+        kontr->setObjectName(QStringLiteral("ADOTableKontragent"));
+        kontr->setTableName(QStringLiteral("Kontragent"));
+        kontr->open();
+        kbm = std::make_unique<Dataset>(conn.get());
+        kbm->setObjectName(QStringLiteral("ADOTableOSAGOKbm"));
+        kbm->setTableName(QStringLiteral("OSAGOKbm"));
+        kbm->open();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<vlt::data::Connection> conn;
+    std::unique_ptr<Dataset> kontr;
+    std::unique_ptr<Dataset> kbm;
+};
+
+// ---- one matrix for every control ------------------------------------------------------------
+
+struct Control {
+    const char* name;
+    const char* field;
+    const char* changeSignal;
+    std::function<QWidget*(ControlsFixture&)> make;
+    std::function<void(QWidget*, bool byUser)> change; // changes the shown value
+    std::function<QVariant(QWidget*)> shown;             // the shown value, as the field holds it
+};
+
+const Control kControls[] = {
+    {"DBEdit", "FIO", SIGNAL(textChanged(QString)),
+     [](ControlsFixture& f) {
+         auto* w = new DBEdit;
+         w->setDataSource(f.kontr.get(), QStringLiteral("FIO"));
+         return w;
+     },
+     [](QWidget* w, bool byUser) {
+         auto* e = static_cast<DBEdit*>(w);
+         byUser ? QTest::keyClicks(e, QStringLiteral("z")) : e->setText(QStringLiteral("Задано кодом"));
+     },
+     [](QWidget* w) { return QVariant(static_cast<DBEdit*>(w)->text()); }},
+    {"DBCheckBox", "Del", SIGNAL(toggled(bool)),
+     [](ControlsFixture& f) {
+         auto* w = new DBCheckBox(QStringLiteral("Удален"));
+         w->setDataSource(f.kontr.get(), QStringLiteral("Del"));
+         return w;
+     },
+     [](QWidget* w, bool byUser) {
+         auto* c = static_cast<DBCheckBox*>(w);
+         byUser ? QTest::keyClick(c, Qt::Key_Space) : c->setChecked(!c->isChecked());
+     },
+     [](QWidget* w) { return QVariant(static_cast<DBCheckBox*>(w)->isChecked() ? 1 : 0); }},
+    {"DBDateEdit", "DataR", SIGNAL(valueChanged(QDate)),
+     [](ControlsFixture& f) {
+         auto* w = new DBDateEdit;
+         w->setDataSource(f.kontr.get(), QStringLiteral("DataR"));
+         return w;
+     },
+     [](QWidget* w, bool byUser) {
+         auto* d = static_cast<DBDateEdit*>(w);
+         byUser ? QTest::keyClick(d, Qt::Key_Up) : d->setValue(QDate(2001, 2, 3));
+     },
+     [](QWidget* w) { return QVariant(static_cast<DBDateEdit*>(w)->value()); }},
+    {"DBLookupCombo", "Kbm", SIGNAL(keyChanged(QVariant)),
+     [](ControlsFixture& f) {
+         auto* w = new DBLookupCombo;
+         w->setListSource(f.kbm.get(), QStringLiteral("Kod"), QStringLiteral("Klass"));
+         w->setDataSource(f.kontr.get(), QStringLiteral("Kbm"));
+         return w;
+     },
+     [](QWidget* w, bool byUser) {
+         auto* c = static_cast<DBLookupCombo*>(w);
+         byUser ? QTest::keyClick(c, Qt::Key_Down) : c->setKeyValue(4);
+     },
+     [](QWidget* w) { return static_cast<DBLookupCombo*>(w)->keyValue(); }},
+};
+
+struct Scenario {
+    const char* name;
+    State before;
+    bool byUser;
+    bool written;
+    State after;
+};
+
+// The user's change puts a browsing row into editing (as the original data sources did);
+// code writes only into a row already being inserted or edited.
+const Scenario kScenarios[] = {
+    {"CodeOnBrowsingRow", State::Browse, false, false, State::Browse},
+    {"UserOnBrowsingRow", State::Browse, true, true, State::Edit},
+    {"CodeOnEditedRow", State::Edit, false, true, State::Edit},
+    {"UserOnEditedRow", State::Edit, true, true, State::Edit},
+    {"CodeOnInsertedRow", State::Insert, false, true, State::Insert},
+};
+
+class ControlMatrix : public ControlsFixture,
+                      public ::testing::WithParamInterface<std::tuple<Control, Scenario>> {};
+
+TEST_P(ControlMatrix, WritesTheFieldAndFiresItsChangeEvent)
+{
+    const auto& [control, scenario] = GetParam();
+    const QString field = QString::fromLatin1(control.field);
+    std::unique_ptr<QWidget> w(control.make(*this));
+    if (scenario.before == State::Edit)
+        kontr->edit();
+    if (scenario.before == State::Insert)
+        kontr->insert();
+    const QVariant before = kontr->value(field);
+    const QVariant shownBefore = control.shown(w.get());
+    QSignalSpy fired(w.get(), control.changeSignal);
+
+    control.change(w.get(), scenario.byUser);
+
+    ASSERT_NE(Filter::compare(control.shown(w.get()), shownBefore), 0) << "the shown value did not change";
+    EXPECT_GE(fired.count(), 1) << "the change event must fire for code and user alike";
+    EXPECT_EQ(kontr->state(), scenario.after);
+    if (scenario.written)
+        EXPECT_EQ(Filter::compare(kontr->value(field), control.shown(w.get())), 0)
+            << "field " << kontr->value(field).toString().toStdString() << " vs shown "
+            << control.shown(w.get()).toString().toStdString();
+    else
+        EXPECT_EQ(Filter::compare(kontr->value(field), before), 0) << "a browsing row was written";
+    EXPECT_EQ(conn->scalar(QStringLiteral("SELECT count(*) FROM Kontragent")).toInt(), 2) << "nothing is posted";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ControlMatrix, ::testing::Combine(::testing::ValuesIn(kControls), ::testing::ValuesIn(kScenarios)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// Every control shows the current row and follows it; a cancelled edit shows the old value.
+TEST_F(ControlsFixture, ControlsFollowTheCurrentRowAndACancel)
+{
+    DBEdit fio;
+    fio.setDataSource(kontr.get(), QStringLiteral("FIO"));
+    DBCheckBox del;
+    del.setDataSource(kontr.get(), QStringLiteral("Del"));
+    DBDateEdit born;
+    born.setDataSource(kontr.get(), QStringLiteral("DataR"));
+    EXPECT_EQ(fio.text(), QStringLiteral("Иванов"));
+    EXPECT_FALSE(del.isChecked());
+    EXPECT_EQ(born.value(), QDate(1980, 5, 1));
+    EXPECT_EQ(fio.maxLength(), 20) << "the column's size limits typing";
+
+    kontr->next();
+    EXPECT_EQ(fio.text(), QStringLiteral("Петров"));
+    EXPECT_TRUE(del.isChecked());
+    EXPECT_TRUE(born.isNull()) << "a NULL date shows empty";
+
+    QTest::keyClicks(&fio, QStringLiteral("-2"));
+    EXPECT_EQ(kontr->asString(QStringLiteral("FIO")), QStringLiteral("Петров-2"));
+    kontr->cancel();
+    EXPECT_EQ(fio.text(), QStringLiteral("Петров"));
+
+    kontr->first();
+    QTest::keyClick(&born, Qt::Key_Delete);
+    EXPECT_TRUE(born.isNull());
+    EXPECT_TRUE(kontr->isNull(QStringLiteral("DataR"))) << "Delete empties the date";
+    kontr->cancel();
+    EXPECT_EQ(born.value(), QDate(1980, 5, 1));
+}
+
+TEST_F(ControlsFixture, NumberTypedWronglyIsNotWrittenAndReportedOnLeaving)
+{
+    DBEdit sum;
+    sum.setDataSource(kontr.get(), QStringLiteral("Summa"));
+    sum.clear();
+    QTest::keyClicks(&sum, QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(kontr->asDouble(QStringLiteral("Summa")), 12.5);
+    EXPECT_EQ(sum.text(), QStringLiteral("12,5")) << "the typed text is not rewritten while typing";
+    QTest::keyClicks(&sum, QStringLiteral("x"));
+    EXPECT_DOUBLE_EQ(kontr->asDouble(QStringLiteral("Summa")), 12.5);
+    vlttest::dialogs().expectError();
+    QTest::keyClick(&sum, Qt::Key_Return);
+    vlttest::verifyDialogsDone();
+    EXPECT_EQ(sum.text(), QStringLiteral("12,5")) << "leaving shows the field's value again";
+}
+
+// ---- the look-up combo -------------------------------------------------------------------
+
+TEST_F(ControlsFixture, LookupKeyMovesTheListRowForEveryWayOfSettingIt)
+{
+    DBLookupCombo combo;
+    combo.setListSource(kbm.get(), QStringLiteral("Kod"), QStringLiteral("Klass"));
+    combo.setDataSource(kontr.get(), QStringLiteral("Kbm"));
+    QSignalSpy keys(&combo, &DBLookupCombo::keyChanged);
+    EXPECT_EQ(combo.keyValue().toInt(), 1);
+    EXPECT_EQ(combo.shownText(), QStringLiteral("М"));
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"code", [&] { combo.setKeyValue(3); }},
+        {"user", [&] { QTest::keyClick(&combo, Qt::Key_Down); }},             // 3 -> 4
+        {"picker", [&] { kontr->setValue(QStringLiteral("Kbm"), 2); }},       // writes the field
+        {"cancel", [&] { kontr->cancel(); }},                                  // back to the stored 1
+        {"another row", [&] { kontr->next(); }},                               // Петров has 3
+    };
+    const int expected[] = {3, 4, 2, 1, 3};
+    const char* texts[] = {"1", "2", "0", "М", "1"};
+    kontr->edit();
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(ways[i].first);
+        keys.clear();
+        ways[i].second();
+        EXPECT_EQ(combo.keyValue().toInt(), expected[i]);
+        EXPECT_EQ(kbm->asInt(QStringLiteral("Kod")), expected[i]) << "the list row follows the key";
+        EXPECT_EQ(combo.shownText(), QString::fromUtf8(texts[i]));
+        ASSERT_EQ(keys.count(), 1);
+        EXPECT_EQ(keys.at(0).at(0).toInt(), expected[i]);
+    }
+    keys.clear();
+    combo.setKeyValue(3);
+    EXPECT_EQ(keys.count(), 0) << "the same key again changes nothing";
+}
+
+TEST_F(ControlsFixture, UnboundLookupStillMovesItsList)
+{
+    DBLookupCombo combo;
+    combo.setKeyValue(2); // before the list is there, as the main window's creation does
+    combo.setListSource(kbm.get(), QStringLiteral("Kod"), QStringLiteral("Klass"));
+    EXPECT_EQ(kbm->asInt(QStringLiteral("Kod")), 2) << "an opened list goes to the key";
+    EXPECT_EQ(combo.shownText(), QStringLiteral("0"));
+    kbm->refresh();
+    EXPECT_EQ(combo.shownText(), QStringLiteral("0"));
+}
+
+// ---- the grid model ----------------------------------------------------------------------
+
+TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
+{
+    DatasetModel model(kontr.get());
+    model.setColumns({{QStringLiteral("FIO"), QStringLiteral("ФИО"), {}},
+                      {QStringLiteral("Del"), QStringLiteral("Уд"), [](const QVariant& v) { return v.toInt() ? QStringLiteral("*") : QString(); }},
+                      {QStringLiteral("Summa"), {}, {}}});
+    QTableView view;
+    model.attachView(&view);
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ФИО"));
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Summa"));
+    EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("*"));
+    EXPECT_EQ(model.index(0, 2).data().toString(), QStringLiteral("10"));
+
+    view.setCurrentIndex(model.index(1, 0));
+    EXPECT_EQ(kontr->asString(QStringLiteral("FIO")), QStringLiteral("Петров"));
+    kontr->first();
+    EXPECT_EQ(view.currentIndex().row(), 0);
+
+    model.sort(0, Qt::DescendingOrder);
+    EXPECT_EQ(kontr->sort(), QStringList{QStringLiteral("FIO DESC")});
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("Петров"));
+
+    kontr->insert();
+    kontr->setValue(QStringLiteral("FIO"), QStringLiteral("Сидоров"));
+    kontr->post();
+    EXPECT_EQ(model.rowCount(), 3);
+}
+
+} // namespace
