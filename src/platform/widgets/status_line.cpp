@@ -9,7 +9,7 @@ StatusLine::StatusLine(const QList<int>& widths, QWidget* parent) : QStatusBar(p
     setSizeGripEnabled(false);
     for (int i = 0; i < widths.size(); ++i) {
         auto* l = new QLabel(this);
-        l->setObjectName(QStringLiteral("Panel%1").arg(i));
+        l->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         // The widths are the least a panel takes; a longer text widens it rather than
