@@ -7,6 +7,8 @@ bool PrCheckRnw = true;
 bool PrPrivet = false;
 int KvitMin = 210001;
 int KvitMax = 260000;
+QString PrefixOrg;
+QString PrefixKASKO;
 bool UploadKASKORequest = false;
 bool UploadVZRRequest = false;
 bool UploadVznosRequest = false;

@@ -11,6 +11,9 @@ extern bool PrCheckRnw;
 extern bool PrPrivet;
 extern int KvitMin;
 extern int KvitMax;
+// Series prefixes of the subdivision and of the KASKO kind, set by the branch layout.
+extern QString PrefixOrg;
+extern QString PrefixKASKO;
 extern bool UploadKASKORequest;
 extern bool UploadVZRRequest;
 extern bool UploadVznosRequest;
