@@ -8,26 +8,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
-struct Recorder : vlt::program::StartupObserver {
-    QStringList events;
-    QList<int> positions;
-    void progress(int p) override { positions << p; events << QStringLiteral("progress %1").arg(p); }
-    void status(const QString& t) override { events << QStringLiteral("status ") + t; }
-    void created(const QString& v) override { events << v; }
-};
-
 class Startup : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        recorder = std::make_unique<Recorder>();
-        vlttest::startProgramOnce(recorder.get());
-    }
-    static inline std::unique_ptr<Recorder> recorder;
+    static void SetUpTestSuite() { vlttest::startProgramOnce(); }
 };
 
 TEST_F(Startup, CreatesEveryWindowInOrderWithProgressAndStatusTexts)
@@ -57,8 +43,8 @@ TEST_F(Startup, CreatesEveryWindowInOrderWithProgressAndStatusTexts)
         "FSpbKDS", "FSpbKO",
         "progress 85", "FRznKP", "FRznKZ",
     };
-    EXPECT_EQ(recorder->events, expected);
-    EXPECT_EQ(recorder->positions.last(), 85);
+    EXPECT_EQ(vlttest::startupRecord().events, expected);
+    EXPECT_EQ(vlttest::startupRecord().positions.last(), 85);
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Калькулятор ВЛТ"));
 }
 

@@ -9,6 +9,17 @@ namespace vlttest {
 namespace {
 
 ProgramFolder* folder = nullptr;
+StartupRecord record;
+
+struct Recorder : vlt::program::StartupObserver {
+    void progress(int p) override
+    {
+        record.positions << p;
+        record.events << QStringLiteral("progress %1").arg(p);
+    }
+    void status(const QString& t) override { record.events << QStringLiteral("status ") + t; }
+    void created(const QString& v) override { record.events << v; }
+};
 
 // Removes the folder after the last test, before the program's statics go away.
 class FolderCleanup : public ::testing::Environment {
@@ -22,13 +33,20 @@ public:
 
 } // namespace
 
-void startProgramOnce(vlt::program::StartupObserver* observer)
+void startProgramOnce()
 {
     if (folder)
         return;
     folder = new ProgramFolder();
     ::testing::AddGlobalTestEnvironment(new FolderCleanup);
-    vlt::program::startUp(observer, false);
+    Recorder recorder;
+    vlt::program::startUp(&recorder, false);
+}
+
+const StartupRecord& startupRecord()
+{
+    startProgramOnce();
+    return record;
 }
 
 ProgramFolder& programFolder()
