@@ -13,13 +13,13 @@ namespace vlt::calc {
 bool& ProductFlags::operator[](int tab)
 {
     switch (tab) {
-    case KASKO: return KASKO;
-    case OSAGO: return OSAGO;
-    case DAGO: return DAGO;
-    case VZR: return VZR;
-    case NS: return NS;
-    case AVIA: return AVIA;
-    case RJD: return RJD;
+    case Product::KASKO: return KASKO;
+    case Product::OSAGO: return OSAGO;
+    case Product::DAGO: return DAGO;
+    case Product::VZR: return VZR;
+    case Product::NS: return NS;
+    case Product::AVIA: return AVIA;
+    case Product::RJD: return RJD;
     default: return Vzn;
     }
 }
