@@ -120,24 +120,6 @@ void TForm1::buildFrame()
     Timer1->setInterval(1000);
 }
 
-void TForm1::FormCreate()
-{
-    ProgressBar1->setValue(0);
-    NeedPanels = true;
-    ProgPath = vlt::program::programFolder();
-    ProgVersion = vlt::kProgVersion;
-    PrCheckRnw = true;
-    KvitMin = 210001;
-    KvitMax = 260000;
-    // The first connect to the database; a failure shows the error box and start-up goes on.
-    if (DataModule20)
-        vlt::runGuarded([] { DataModule20->ADOTableNastroyki->open(); });
-}
-
-void TForm1::FormActivate()
-{
-}
-
 void TForm1::closeEvent(QCloseEvent* event)
 {
     if (vlt::program::terminated()) {
