@@ -1,6 +1,9 @@
 #include "scenario/runner.h"
 
 #include "platform/clock.h"
+#include "platform/ini.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/db_lookup_combo.h"
 #include "shell/activation.h"
 #include "shell/form1.h"
 #include "shell/program.h"
@@ -262,6 +265,8 @@ QString Runner::shownText(QObject* o) const
         return e->text();
     if (auto* c = qobject_cast<QComboBox*>(o))
         return c->currentText();
+    if (auto* dd = qobject_cast<vlt::widgets::DBDateEdit*>(o))
+        return dd->isNull() ? QString() : dd->value().toString(QStringLiteral("dd.MM.yyyy"));
     if (auto* d = qobject_cast<QDateTimeEdit*>(o))
         return d->text();
     if (auto* l = qobject_cast<QLabel*>(o))
@@ -295,6 +300,14 @@ void Runner::doSet(QWidget* w, const QString& text)
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(w, &out);
     };
+    if (auto* dd = qobject_cast<vlt::widgets::DBDateEdit*>(w)) {
+        const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
+        if (!text.isEmpty() && !date.isValid())
+            fail(lines_[current_], QStringLiteral("not a date dd.MM.yyyy: ") + text);
+        dd->setValue(text.isEmpty() ? QDate() : date);
+        leave();
+        return;
+    }
     if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
         const QString fmt = d->displayFormat();
         if (qobject_cast<QDateEdit*>(w) || fmt.contains(QLatin1String("yyyy"))) {
@@ -354,9 +367,10 @@ void Runner::doSet(QWidget* w, const QString& text)
 
 void Runner::doChoose(QWidget* w, const QString& key)
 {
-    // A look-up publishes its key as the property keyValue.
-    if (w->metaObject()->indexOfProperty("keyValue") >= 0) {
-        w->setProperty("keyValue", key);
+    if (auto* lk = qobject_cast<vlt::widgets::DBLookupCombo*>(w)) {
+        bool isNumber = false;
+        const qlonglong n = key.toLongLong(&isNumber);
+        lk->setKeyValue(isNumber ? QVariant(n) : QVariant(key));
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
@@ -470,9 +484,15 @@ void Runner::execute(const Line& l)
         }
         QSqlDatabase::removeDatabase(name);
     } else if (c == QLatin1String("setting")) {
-        QSettings s(folder_ + QStringLiteral("settings.ini"), QSettings::IniFormat);
-        s.setValue(l.name, expand(l.tail));
-        s.sync();
+        // KEY is Section/Key; a later line of the file wins over the shipped one.
+        const int slash = l.name.indexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            fail(l, QStringLiteral("setting takes Section/Key VALUE"));
+        QFile f(folder_ + QStringLiteral("settings.ini"));
+        if (!f.open(QIODevice::Append))
+            fail(l, QStringLiteral("cannot write settings.ini"));
+        f.write("\n[" + l.name.left(slash).toUtf8() + "]\n" + l.name.mid(slash + 1).toUtf8() + "="
+                + vlt::ini::quoted(expand(l.tail)) + "\n");
     } else if (c == QLatin1String("delete")) {
         QFile::remove(folder_ + l.rest);
     } else if (c == QLatin1String("write")) {
