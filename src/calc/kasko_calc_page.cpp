@@ -198,6 +198,12 @@ TKaskoCalcPage::TKaskoCalcPage(TForm1* form, QWidget* page) : QObject(form), for
     connect(Image6, &ImageButton::clicked, this, vlt::guarded([this] { LabelSNClick(); }));
     connect(LabelSN, &ImageButton::clicked, this, vlt::guarded([this] { LabelSNClick(); }));
     connect(Button11, &QPushButton::clicked, this, vlt::guarded([this](bool) { Button11Click(); }));
+    // Vehicle block handlers (kasko_vehicle_handlers.cpp).
+    if (form_)
+        connectVehicle();
+    // Premium computation (kasko_raschet.cpp).
+    if (form_)
+        connectRaschet();
 }
 
 QLabel* TKaskoCalcPage::caption(QWidget* input, const QString& text, const char* name)

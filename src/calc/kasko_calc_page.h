@@ -208,6 +208,36 @@ public:
     void LabelSNClick();
     void Button11Click();
 
+    // ---- vehicle block: value band, tariff group, base tariff (kasko_vehicle_handlers.cpp)
+    QString GrModel;   // model group of the chosen model, copied from DBEdit33 at every model change
+    int GrStoim = 0;   // value band of the last Edit5 change, 0..7
+    void ComboBox16Change();
+    void DBL_MarkaCloseUp();
+    void DBL_ModelChange();
+    void DBEdit33Change();
+    void DBEdit34Change();
+    void Edit5Change();
+    void ComboBox3Change();
+    void CheckBox28Click();
+    void RadioGroup2Click();
+    void DBL_CelIspCloseUp();
+    void DBL_RegSCloseUp();
+    void DBL_KbmKASKOChange();
+    void DBL_VarStrahChange();
+    void Pricep();
+    void PUS();
+    void Perehod();
+    void Iznos();
+    // Binds the handlers above to their controls; the window's page only (a page built
+    // without the main window has no handlers).
+    void connectVehicle();
+
+    // ---- premium computation (kasko_raschet.cpp)
+    void RaschetKASKO();
+    void Image7Click();
+    // Binds the tool bar's calculate picture; the window's page only.
+    void connectRaschet();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

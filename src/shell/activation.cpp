@@ -17,6 +17,8 @@ Controller* instance = nullptr;
 Controller::Controller(QWidget* mainWindow, std::function<void()> handler)
     : QObject(mainWindow), main_(mainWindow), handler_(std::move(handler))
 {
+    // A second main window (a test's) stands in for the first while it lives.
+    previous_ = instance;
     instance = this;
     main_->installEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Controller::focusWindowChanged);
@@ -25,7 +27,7 @@ Controller::Controller(QWidget* mainWindow, std::function<void()> handler)
 Controller::~Controller()
 {
     if (instance == this)
-        instance = nullptr;
+        instance = previous_;
 }
 
 Controller* current() { return instance; }

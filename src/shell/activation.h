@@ -33,6 +33,7 @@ private:
     bool shown_ = false;
     int runs_ = 0;
     QPointer<QWindow> lastFocus_;
+    QPointer<Controller> previous_; // the controller this one replaced, back when this one goes
 };
 
 // The one controller of the run (the main window's), or nullptr before it exists.

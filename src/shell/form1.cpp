@@ -107,6 +107,8 @@ void TForm1::buildFrame()
     avia = new TAviaTab(this, tabSheets[5]);
     rjd = new TRjdTab(this, tabSheets[6]);
     vzn = new TVznTab(this, tabSheets[7]);
+    // Required-field marking: leaving an input colours its tab.
+    connectRequiredFields();
     setCentralWidget(central);
 
     StatusBar1 = new vlt::widgets::StatusLine({360, 120, 75, 305, 255}, this);
@@ -118,6 +120,7 @@ void TForm1::buildFrame()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    connectTabFrame();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -52,6 +52,47 @@ public:
     TRjdTab* rjd = nullptr;
     TVznTab* vzn = nullptr;
 
+    // ---- Branch layout (shell/panels.cpp) and required-field marking (calc/required_fields.cpp)
+    // Lays the window out for the branch of the subdivision; run by the activation while
+    // NeedPanels is set, which it clears.
+    void Panels();
+    // Colour each tab's inputs: light green filled, light pink required and empty, white not
+    // required.
+    void ZapKASKO();
+    void ZapDAGO();
+    void ZapVZR();
+    void ZapNS();
+    void ZapAVIA();
+    void ZapRJD();
+    void ZapVzn();
+    // The cash-desk boxes: ticked, the tab's receipt number is emptied and disabled.
+    void CB_KassaKASKOClick();
+    void CB_KassaDAGOClick();
+    void CB_KassaVZRClick();
+    void CB_KassaNSClick();
+    void CB_KassaAVIAClick();
+    void CB_KassaRJDClick();
+    // Runs the colouring when an input of a tab is left; once, at creation.
+    void connectRequiredFields();
+
+    // ---- Product tabs and their contract state (calc/tab_control.cpp)
+    // Lays the frame out for the current tab and its flags, puts the tab's live row into
+    // insert state and numbers it from the blanks where the branch does so.
+    void TabControl();
+    // The same for the two pages of the KASKO tab.
+    void PageKASKO();
+    // The user's change of tab (the travel-agency rule) and of KASKO page.
+    void PageControl1Changing();
+    void PageControl1Change();
+    void PageControl2Change();
+    // The product switch of the "Договор" menu: selects the tab and lays the frame out.
+    void PageChange(int tab);
+    // The current tab's required-field colouring.
+    void applyRequiredFieldMarking();
+    // Connects the tab changes and the product switch; once, at creation.
+    void connectTabFrame();
+    class TTabFrame* tabFrame = nullptr;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -59,4 +100,5 @@ private:
     void buildFrame();
     void FormCreate();
     vlt::activation::Controller* activation_ = nullptr;
+    bool frameLaidOut_ = false;
 };

@@ -109,6 +109,20 @@ void TForm1::FormActivate()
         return;
     }
 
+    // 10. A travel agency computes travel policies only. At the first activation the frame
+    // is laid out for the tab in front too, so the window starts as a tab switch leaves it.
+    if (settings->asInt(QStringLiteral("T")) == 2) {
+        PageControl1->setCurrentIndex(3);
+        TabControl();
+    } else if (!frameLaidOut_) {
+        TabControl();
+    }
+    frameLaidOut_ = true;
+
+    // 11. The layout of the subdivision's branch (clears NeedPanels).
+    if (NeedPanels)
+        Panels();
+
     // 12. KASKO series.
     const QString mfil = dm->ADOQueryNastroyki->isActive()
         ? dm->ADOQueryNastroyki->asString(QStringLiteral("MFil")) : QString();

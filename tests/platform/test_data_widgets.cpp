@@ -261,6 +261,27 @@ TEST_F(ControlsFixture, UnboundLookupStillMovesItsList)
     EXPECT_EQ(combo.shownText(), QStringLiteral("0"));
 }
 
+TEST_F(ControlsFixture, ReadOnlyLookupRefusesTheUserButNotCode)
+{
+    DBLookupCombo combo;
+    combo.setListSource(kbm.get(), QStringLiteral("Kod"), QStringLiteral("Klass"));
+    combo.setKeyValue(2);
+    combo.setProperty("readOnly", true);
+    ASSERT_TRUE(combo.isReadOnly());
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QWheelEvent wheel(QPointF(5, 5), combo.mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&combo, &wheel);
+    combo.showPopup();
+    EXPECT_FALSE(combo.view()->isVisible());
+    EXPECT_EQ(combo.keyValue().toInt(), 2);
+    combo.setKeyValue(4);
+    EXPECT_EQ(combo.shownText(), QStringLiteral("2"));
+    combo.setReadOnly(false);
+    QTest::keyClick(&combo, Qt::Key_Up);
+    EXPECT_EQ(combo.keyValue().toInt(), 3);
+}
+
 // ---- the grid model ----------------------------------------------------------------------
 
 TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)

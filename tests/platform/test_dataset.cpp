@@ -272,6 +272,9 @@ TEST_F(DataFixture, StructuredFiltersAgreeOnTablesAndQueries)
         {"or", F::eq(QStringLiteral("Kbm"), 3) || F::isNull(QStringLiteral("Kbm")), {3, 5}},
         {"not contains keeps NULL", !F::contains(QStringLiteral("FIO"), QStringLiteral("и")), {2, 3, 4, 6, 7}},
         {"not ge keeps NULL", !F::ge(QStringLiteral("Summa"), 100), {3, 4, 6, 7}},
+        {"prefix ignores case", F::startsWith(QStringLiteral("FIO"), QStringLiteral("иван")), {1, 5}},
+        {"prefix, not inside", F::startsWith(QStringLiteral("FIO"), QStringLiteral("анна")), {}},
+        {"prefix literal quote", F::startsWith(QStringLiteral("FIO"), QStringLiteral("О'")), {2}},
         {"date", F::lt(QStringLiteral("DataR"), QDate(1985, 1, 1)), {1}},
     };
     auto q = query(QStringLiteral("SELECT * FROM Kontragent"));

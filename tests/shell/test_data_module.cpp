@@ -119,13 +119,15 @@ TEST_F(DataModuleTest, WrongPathIsOneErrorNamingItAndCreatesNoFile)
     const QString missing = data.filePath(QStringLiteral("gone/base.db"));
     setIniPath(missing);
     TDataModule20 dm;
+    // The running program's data module (when another test started it) comes back after.
+    TDataModule20* const running = DataModule20;
     DataModule20 = &dm;
     vlttest::dialogs().expectError();
     {
         TForm1 form;
         EXPECT_FALSE(dm.ADOTableNastroyki->isActive());
     }
-    DataModule20 = nullptr;
+    DataModule20 = running;
     ASSERT_EQ(vlttest::dialogs().shown().size(), 1);
     EXPECT_EQ(vlttest::dialogs().shown()[0].kind, vlt::dlg::Kind::Error);
     EXPECT_TRUE(vlttest::dialogs().shown()[0].text.contains(QDir::toNativeSeparators(missing)))

@@ -67,6 +67,9 @@ int main(int argc, char** argv)
             form->PageControl1->setCurrentIndex(tab);
         if (tab == 0 && page >= 0 && form->kasko)
             form->kasko->PageControl2->setCurrentIndex(page);
+        // Code that selects a tab lays the frame out itself.
+        if (tab >= 0)
+            form->TabControl();
         for (const QString& name : shown) {
             if (auto* w = form->findChild<QWidget*>(name))
                 w->show();

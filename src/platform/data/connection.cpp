@@ -16,6 +16,9 @@
 
 #include <sqlite3.h>
 
+#include <string>
+#include <string_view>
+
 namespace vlt::data {
 
 namespace {
@@ -35,8 +38,96 @@ void foldCase(sqlite3_context* ctx, sqlite3_value* v, bool upper)
     sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
 }
 
-void ulowerFn(sqlite3_context* ctx, int, sqlite3_value** argv) { foldCase(ctx, argv[0], false); }
+// Searches and sorts fold every row's text: ASCII, U+0080 to U+00BF and the basic Cyrillic
+// letters (U+0400 to U+045F, the names of this program) are folded straight in UTF-8, with
+// the results of QString::toLower; any other text takes the general road.
+bool lowerFast(const unsigned char* s, int n, std::string& out)
+{
+    out.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            out[size_t(i)] = char(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            continue;
+        }
+        if (i + 1 >= n || (s[i + 1] & 0xC0) != 0x80)
+            return false;
+        const unsigned char d = s[i + 1];
+        unsigned char lead = c, next = d;
+        if (c == 0xD0) {
+            if (d < 0x90) { // Ѐ..Џ -> ѐ..џ
+                lead = 0xD1;
+                next = d + 0x10;
+            } else if (d < 0xA0) { // А..П
+                next = d + 0x20;
+            } else if (d < 0xB0) { // Р..Я
+                lead = 0xD1;
+                next = d - 0x20;
+            }
+        } else if (!(c == 0xD1 && d < 0xA0) && c != 0xC2) { // U+0080..U+00BF hold no capitals
+            return false;
+        }
+        out[size_t(i)] = char(lead);
+        out[size_t(i) + 1] = char(next);
+        ++i;
+    }
+    return true;
+}
+
+void ulowerFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* v = argv[0];
+    if (sqlite3_value_type(v) == SQLITE_TEXT) {
+        thread_local std::string out;
+        const auto* bytes = sqlite3_value_text(v);
+        const int n = sqlite3_value_bytes(v);
+        if (lowerFast(bytes, n, out)) {
+            sqlite3_result_text(ctx, out.data(), n, SQLITE_TRANSIENT);
+            return;
+        }
+    }
+    foldCase(ctx, v, false);
+}
 void uupperFn(sqlite3_context* ctx, int, sqlite3_value** argv) { foldCase(ctx, argv[0], true); }
+
+// The text folded into out, as ulower gives it.
+void lowerInto(sqlite3_value* v, std::string& out)
+{
+    const auto* bytes = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    if (!bytes || lowerFast(bytes, n, out))
+        return;
+    const QByteArray folded = QString::fromUtf8(reinterpret_cast<const char*>(bytes), n).toLower().toUtf8();
+    out.assign(folded.constData(), size_t(folded.size()));
+}
+
+void freeText(void* p) { delete static_cast<std::string*>(p); }
+
+// ucontains(text, part): instr(ulower(text), ulower(part)) > 0 in one pass per row, the part
+// folded once per statement. NULL when either is NULL, like instr.
+void ucontainsFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto* part = static_cast<std::string*>(sqlite3_get_auxdata(ctx, 1));
+    if (!part) {
+        auto* folded = new std::string;
+        lowerInto(argv[1], *folded);
+        sqlite3_set_auxdata(ctx, 1, folded, freeText);
+        // SQLite may drop it at once (a part that changes per row): then use it for this row.
+        part = static_cast<std::string*>(sqlite3_get_auxdata(ctx, 1));
+        if (!part) {
+            thread_local std::string once;
+            lowerInto(argv[1], once);
+            part = &once;
+        }
+    }
+    thread_local std::string text;
+    lowerInto(argv[0], text);
+    sqlite3_result_int(ctx, std::string_view(text).find(*part) != std::string_view::npos);
+}
 
 int unocase(void*, int n1, const void* s1, int n2, const void* s2)
 {
@@ -235,6 +326,8 @@ void Connection::registerFunctions()
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     if (sqlite3_create_function_v2(h, "ulower", 1, flags, nullptr, ulowerFn, nullptr, nullptr, nullptr) != SQLITE_OK
         || sqlite3_create_function_v2(h, "uupper", 1, flags, nullptr, uupperFn, nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_create_function_v2(h, "ucontains", 2, flags, nullptr, ucontainsFn, nullptr, nullptr, nullptr)
+            != SQLITE_OK
         || sqlite3_create_collation_v2(h, "UNOCASE", SQLITE_UTF8, nullptr, unocase, nullptr) != SQLITE_OK)
         throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
 }

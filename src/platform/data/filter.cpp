@@ -69,6 +69,7 @@ Filter Filter::ge(const QString& f, const QVariant& v) { return leaf(Op::Ge, f, 
 Filter Filter::isNull(const QString& f) { return leaf(Op::IsNull, f, {}); }
 Filter Filter::notNull(const QString& f) { return leaf(Op::NotNull, f, {}); }
 Filter Filter::contains(const QString& f, const QString& text) { return leaf(Op::Contains, f, text); }
+Filter Filter::startsWith(const QString& f, const QString& prefix) { return leaf(Op::StartsWith, f, prefix); }
 
 static Filter combine(Filter::Op op, const QList<Filter>& parts, auto make)
 {
@@ -160,7 +161,13 @@ static QString sqlOf(const Filter& f, bool negated, const std::function<QString(
     case Op::NotNull: return fieldSql(field) + QStringLiteral(" IS NOT NULL");
     case Op::Contains: {
         binds << value.toString();
-        const QString e = QStringLiteral("instr(ulower(%1), ulower(?)) > 0").arg(fieldSql(field));
+        // ucontains (connection.cpp): instr(ulower(x), ulower(?)) > 0 without a folded copy per row.
+        const QString e = QStringLiteral("ucontains(%1, ?)").arg(fieldSql(field));
+        return negated ? QStringLiteral("ifnull(%1, 0)").arg(e) : e;
+    }
+    case Op::StartsWith: {
+        binds << value.toString();
+        const QString e = QStringLiteral("instr(ulower(%1), ulower(?)) = 1").arg(fieldSql(field));
         return negated ? QStringLiteral("ifnull(%1, 0)").arg(e) : e;
     }
     case Op::And:
@@ -230,6 +237,12 @@ bool Filter::matches(const std::function<QVariant(const QString&)>& value) const
         if (isNullValue(v))
             return false;
         return v.toString().toLower().contains(n.value.toString().toLower());
+    }
+    case Op::StartsWith: {
+        const QVariant v = value(n.field);
+        if (isNullValue(v))
+            return false;
+        return v.toString().toLower().startsWith(n.value.toString().toLower());
     }
     case Op::And:
         for (const Filter& c : n.children)

@@ -7,7 +7,8 @@
 //
 // eq/ne with a null value test IS NULL / IS NOT NULL; eq/ne with false also count a NULL
 // as false (a yes/no column that was never written). contains() is a substring match that
-// ignores case (Cyrillic included) and takes quotes, %, _ and * as plain characters.
+// ignores case (Cyrillic included) and takes quotes, %, _ and * as plain characters;
+// startsWith() is the same for a prefix (a make's models: "Ладога" finds "Ладога 2110").
 // Comparisons of text are exact (case-sensitive) otherwise.
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ namespace vlt::data {
 
 class Filter {
 public:
-    enum class Op { Eq, Ne, Lt, Le, Gt, Ge, IsNull, NotNull, Contains, And, Or, Not };
+    enum class Op { Eq, Ne, Lt, Le, Gt, Ge, IsNull, NotNull, Contains, StartsWith, And, Or, Not };
 
     Filter() = default; // empty: every row passes
 
@@ -34,6 +35,7 @@ public:
     static Filter isNull(const QString& field);
     static Filter notNull(const QString& field);
     static Filter contains(const QString& field, const QString& text);
+    static Filter startsWith(const QString& field, const QString& prefix);
     // An empty operand is ignored: Filter() && f is f.
     static Filter all(const QList<Filter>& parts);
     static Filter any(const QList<Filter>& parts);

@@ -3,7 +3,9 @@
 #include "platform/errors.h"
 #include "platform/widgets/dataset_model.h"
 
+#include <QKeyEvent>
 #include <QListView>
+#include <QWheelEvent>
 
 namespace vlt::widgets {
 
@@ -44,6 +46,28 @@ void DBLookupCombo::setListSource(Dataset* list, const QString& keyField, const 
     if (list)
         connect(list, &Dataset::rowsChanged, this, guarded([this] { listChanged(); }));
     listChanged();
+}
+
+void DBLookupCombo::showPopup()
+{
+    if (!readOnly_)
+        QComboBox::showPopup();
+}
+
+void DBLookupCombo::keyPressEvent(QKeyEvent* e)
+{
+    if (readOnly_)
+        e->ignore();
+    else
+        QComboBox::keyPressEvent(e);
+}
+
+void DBLookupCombo::wheelEvent(QWheelEvent* e)
+{
+    if (readOnly_)
+        e->ignore();
+    else
+        QComboBox::wheelEvent(e);
 }
 
 void DBLookupCombo::setDataSource(Dataset* ds, const QString& field) { link_.bind(ds, field); }

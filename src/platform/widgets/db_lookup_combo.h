@@ -6,6 +6,8 @@
 // dataset's current row to that key, and emits keyChanged. keyChanged fires for the user and
 // for code alike, whenever the key changes; the list's row follows the key even when the
 // combo is not bound to any field, except while the list itself holds a pending edit.
+// A read-only combo keeps its look but takes no choice from the user (no list, no keys, no
+// wheel); code still sets its key.
 #include "platform/widgets/field_link.h"
 
 #include <QComboBox>
@@ -18,6 +20,7 @@ class DatasetModel;
 
 class DBLookupCombo : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
 public:
     explicit DBLookupCombo(QWidget* parent = nullptr);
 
@@ -32,8 +35,16 @@ public:
     void setKeyValue(const QVariant& key);
     QString shownText() const { return currentText(); }
 
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool on) { readOnly_ = on; }
+    void showPopup() override;
+
 signals:
     void keyChanged(const QVariant& key);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     void applyKey(const QVariant& key, bool byUser);
@@ -47,6 +58,7 @@ private:
     DatasetModel* model_ = nullptr;
     FieldLink link_;
     QVariant key_;
+    bool readOnly_ = false;
 };
 
 } // namespace vlt::widgets

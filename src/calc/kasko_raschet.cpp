@@ -1,0 +1,244 @@
+// The KASKO premium computation of the calculation page: RaschetKASKO reads the page, the data
+// page and the current rows of the tariff tables into the calculator (calc/kasko_premium),
+// shows its notes and asks its question in order, and writes the result back. Writing goes
+// through the controls, so their handlers run as they do for the user.
+#include "calc/frame_panels.h"
+#include "calc/kasko_calc_page.h"
+#include "calc/kasko_data_page.h"
+#include "calc/kasko_premium.h"
+#include "calc/kasko_premium_globals.h"
+#include "calc/kasko_tab.h"
+#include "calc/tab_state.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/settings.h"
+#include "platform/shell.h"
+#include "platform/widgets/db_edit.h"
+#include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/image_button.h"
+#include "platform/widgets/radio_group.h"
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/globals.h"
+#include "shell/windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace vlt::calc::kasko;
+using vlt::data::Dataset;
+using vlt::widgets::DBLookupCombo;
+
+namespace {
+
+bool hasRow(Dataset* ds) { return ds && ds->isActive() && !ds->isEmpty(); }
+
+QString text(Dataset* ds, const char* field) { return hasRow(ds) ? ds->text(QLatin1String(field)) : QString(); }
+double real(Dataset* ds, const char* field) { return hasRow(ds) ? ds->asDouble(QLatin1String(field)) : 0.0; }
+int integer(Dataset* ds, const char* field) { return hasRow(ds) ? int(ds->asInt(QLatin1String(field))) : 0; }
+bool flag(Dataset* ds, const char* field) { return hasRow(ds) && ds->asBool(QLatin1String(field)); }
+
+int keyOf(const DBLookupCombo* c, int none)
+{
+    const QVariant k = c->keyValue();
+    bool ok = false;
+    const int v = k.isValid() && !k.isNull() ? k.toInt(&ok) : 0;
+    return ok ? v : none;
+}
+
+// The typed amount of the optional-deductible window, once that window carries one.
+QLineEdit* manualDeductibleEdit()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FNFran"))
+            return w->findChild<QLineEdit*>(QStringLiteral("EditFran"));
+    return nullptr;
+}
+
+} // namespace
+
+void TKaskoCalcPage::connectRaschet()
+{
+    connect(form_->frame->Image7, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { Image7Click(); }));
+}
+
+void TKaskoCalcPage::Image7Click() { RaschetKASKO(); }
+
+void TKaskoCalcPage::RaschetKASKO()
+{
+    TDataModule20* dm = DataModule20;
+    TKaskoDataPage* data = form_ && form_->kasko ? form_->kasko->data : nullptr;
+    Dataset* org = dm->ADOQueryNastroyki;
+    org->open();
+
+    const QHash<QString, QLineEdit*> edits = {
+        {QStringLiteral("Edit1"), Edit1},     {QStringLiteral("Edit2"), Edit2},     {QStringLiteral("Edit3"), Edit3},
+        {QStringLiteral("Edit4"), Edit4},     {QStringLiteral("Edit7"), Edit7},     {QStringLiteral("Edit8"), Edit8},
+        {QStringLiteral("Edit9"), Edit9},     {QStringLiteral("Edit10"), Edit10},   {QStringLiteral("Edit11"), Edit11},
+        {QStringLiteral("Edit13"), Edit13},   {QStringLiteral("Edit14"), Edit14},   {QStringLiteral("Edit15"), Edit15},
+        {QStringLiteral("Edit16"), Edit16},   {QStringLiteral("Edit30"), Edit30},   {QStringLiteral("Edit38"), Edit38},
+        {QStringLiteral("Edit39"), Edit39},   {QStringLiteral("Edit40"), Edit40},   {QStringLiteral("Edit45"), Edit45},
+        {QStringLiteral("Edit69"), Edit69},   {QStringLiteral("Edit75"), Edit75},   {QStringLiteral("Edit77"), Edit77},
+        {QStringLiteral("Edit79"), Edit79},   {QStringLiteral("Edit88"), Edit88},   {QStringLiteral("Edit155"), Edit155},
+        {QStringLiteral("Edit157"), Edit157}, {QStringLiteral("Edit70"), Edit70},   {QStringLiteral("Edit156"), Edit156},
+        {QStringLiteral("Edit76"), Edit76},
+    };
+
+    KaskoPremiumInput in;
+    in.branch = hasRow(org) ? branchFromCode(org->asString(QStringLiteral("MFil"))) : Branch::Unknown;
+    in.filial = integer(org, "Filial");
+    dm->ADOTableNastroyki->open();
+    in.officeMode = flag(dm->ADOTableNastroyki, "PR1");
+    in.org = {text(org, "Knov"), text(org, "Kfv"), text(org, "Kss"), text(org, "Kr"), text(org, "Kb"),
+              text(org, "Kz"),   text(org, "Kp"),  text(org, "Krf"), text(org, "Kff"), text(org, "Ki"),
+              real(org, "mspo"), real(org, "mspi")};
+    in.flags = {PrMsgSkidKASKO, PrMsgRegKASKO, PrMsgPredKASKO, PrMsgMinKASKO};
+    // The address is read only when the inspection question may come.
+    if (in.filial == 1 && !PrMsgPredKASKO)
+        in.applicationsMail = vlt::settings::load(ProgPath).applicationsMail;
+
+    in.value = Edit5->text();
+    in.riskIndex = ComboBox14->currentIndex();
+    in.producerIndex = ComboBox16->currentIndex();
+    in.yearIndex = ComboBox3->currentIndex();
+    in.newVehicle = CheckBox28->isChecked();
+    in.wearIndex = RadioGroup2->itemIndex();
+    in.requiredGroup = DBEdit3->text();
+    in.category = integer(dm->ADOTableTS, "CatTS");
+    in.modelGroup = GrModel;
+    if (hasRow(dm->ADOTableGP))
+        for (const QString& f : dm->ADOTableGP->fieldNames())
+            in.gpRow.insert(f, dm->ADOTableGP->text(f));
+    in.labelB = LabelB->text();
+    in.satelliteAlarm = CheckBox38->isChecked();
+    in.pusIndex = RadioGroupPUS->itemIndex();
+    in.repairOutsideDealer = CheckBox10->isChecked();
+    in.repairAtDealer = CheckBox2->isChecked();
+    in.rightHandDrive = CheckBox25->isChecked();
+    in.refrigerator = CheckBox27->isChecked();
+    in.autostart = data && data->CheckBoxAZ->isChecked();
+
+    in.contractSign = CB_Priznak->currentIndex();
+    in.variantKey = keyOf(DBL_VarStrah, -1);
+    in.variantKh = text(dm->ADOTableVarStrah, "Kh");
+    in.paymentKey = keyOf(DBL_Rass, 0);
+    in.paymentKe = text(dm->ADOTableRass, "Ke");
+    Dataset* term = dm->ADOTableSrokStrah;
+    in.term = {keyOf(DBL_SrokStrah, -1), flag(term, "Kred"), text(term, "Ks"), integer(term, "Let")};
+    in.economyNoDeductible = CheckBox3->isChecked();
+    in.sumKindIndex = RadioGroup6->itemIndex();
+    in.lossOfValueIndex = RG_UTS->itemIndex();
+    in.compensationIndex = RadioGroup7->itemIndex();
+    Dataset* cel = dm->ADOTableCelIsp;
+    in.purpose = {flag(cel, "Usl"), text(cel, "Kc"), real(cel, "Fran")};
+    in.region = {text(dm->ADOTableRegSobst, "Krs"), real(dm->ADOTableRegSobst, "Fran")};
+    in.regionConditionIndex = ComboBoxRSU->currentIndex();
+    in.transfer = CheckBox11->isChecked();
+    in.kbmKey = keyOf(DBL_KbmKASKO, 0);
+    in.kbm = {text(dm->ADOTableKbmKASKO, "Ko"), text(dm->ADOTableKbmKASKO, "Kvk2017")};
+
+    in.driversIndex = ComboBox11->currentIndex();
+    in.experience = {text(dm->ADOTableStaz, "K"), real(dm->ADOTableStaz, "Fran"), real(dm->ADOTableStaz, "PerF")};
+    in.experienceConditionIndex = ComboBox17->currentIndex();
+    in.age = {text(dm->ADOTableAge, "K"), real(dm->ADOTableAge, "Fran"), real(dm->ADOTableAge, "PerF")};
+    in.ageConditionIndex = ComboBox23->currentIndex();
+
+    in.totalKasko = CheckBox6->isChecked();
+    in.winter2017 = CheckBox7->isChecked();
+    in.untilFirstLoss = CheckBox8->isChecked();
+    in.halfPrice = CheckBox29->isChecked();
+    in.forParents = CheckBox46->isChecked();
+    in.noDeductibleTotalTheft = CheckBox44->isChecked();
+    in.changeableSum = CheckBox9->isChecked();
+    in.coverZone = CheckBox1->isChecked();
+    in.zoneIndex = ComboBox2->currentIndex();
+    in.prolongationFactor = CheckBox45->isChecked();
+    in.commercialFactor = CheckBox20->isChecked();
+    in.commissionFactor = CheckBox47->isChecked();
+
+    in.optionalDeductible = CheckBox16->isChecked();
+    Dataset* nfran = dm->ADOTableNFran;
+    in.nfran = {text(nfran, "Kf"), real(nfran, "Fran"), real(nfran, "PrF"), integer(nfran, "VidTS")};
+    if (QLineEdit* manual = manualDeductibleEdit()) {
+        in.manualDeductible = manual->text();
+        in.manualDeductibleShown = !manual->isHidden();
+    }
+    in.label35 = Label35->text();
+
+    in.prolongationVariant = CB_VarProl->currentIndex();
+    in.prolongationCategory = CB_CatProl->currentIndex();
+    in.previousVariant = CB_VarDS->currentIndex();
+    in.previousPayment = CB_VarOpl->currentIndex();
+    in.previousDeductible = Edit86->text();
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it)
+        in.factors.insert(it.key(), it.value()->text());
+
+    const KaskoPremiumResult r = kaskoPremium(in);
+
+    for (const Note& n : r.notes) {
+        switch (n.kind) {
+        case NoteKind::Message:
+            vlt::dlg::message(n.text);
+            break;
+        case NoteKind::Warning:
+            vlt::dlg::warning(n.text);
+            break;
+        case NoteKind::ApplicationQuestion:
+            if (vlt::dlg::yesNo(n.text)) {
+                if (!vlt::shell::openFile(ProgPath + kApplicationFile))
+                    vlt::dlg::message(kNoteApplicationMissing);
+            }
+            break;
+        }
+    }
+    PrMsgSkidKASKO = r.flags.skid;
+    PrMsgRegKASKO = r.flags.reg;
+    PrMsgPredKASKO = r.flags.pred;
+    PrMsgMinKASKO = r.flags.min;
+    if (!r.writes())
+        return;
+
+    // The variant change comes first: its rules run before the rest is shown, as they do in
+    // the middle of the computation.
+    if (r.variantKey)
+        DBL_VarStrah->setKeyValue(*r.variantKey);
+    for (auto it = r.factors.cbegin(); it != r.factors.cend(); ++it)
+        if (QLineEdit* e = edits.value(it.key()); e && e->text() != it.value())
+            e->setText(it.value());
+    auto put = [](QLabel* l, const std::optional<QString>& t) {
+        if (t)
+            l->setText(*t);
+    };
+    put(LabelB, r.labelB);
+    if (r.editTK)
+        EditTK->setText(*r.editTK);
+    put(LabelT, r.labelT);
+    put(Label39, r.label39);
+    put(Label35, r.label35);
+    put(Label9, r.label9);
+    put(LabelSpKO, r.labelSpKO);
+    put(LabelSpK, r.labelSpK);
+    if (r.kItog)
+        KItogKASKO = *r.kItog;
+    if (r.premium)
+        PremKASKO = *r.premium;
+    if (r.clearInstalments && data)
+        for (QLineEdit* e : {data->Edit81, data->Edit82, data->Edit33, data->Edit34})
+            e->clear();
+
+    if (r.enablePrinting && form_) {
+        form_->frame->Image8->show();
+        form_->frame->Label21->setEnabled(true);
+        if (QMenu* print = form_->menu.menus.value(QStringLiteral("N_Print")))
+            print->menuAction()->setEnabled(true);
+        for (const char* item : {"M_K", "M_Z", "M_P", "M_PRFB"})
+            if (QAction* a = form_->menu[QLatin1String(item)])
+                a->setEnabled(true);
+        PrRas.KASKO = true;
+    }
+}
