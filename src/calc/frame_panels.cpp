@@ -57,8 +57,11 @@ TFramePanels::TFramePanels(TForm1* form, QWidget* host) : QObject(form), form_(f
     row->setSpacing(6);
     buildToolBar(host);
     buildPolicyholder(host);
+    // The tool bar keeps its own width when the policyholder row is hidden.
+    Panel_But->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     row->addWidget(Panel_But, 0, Qt::AlignTop);
     row->addWidget(Panel_Strah, 1, Qt::AlignVCenter);
+    row->addStretch(0);
     buildPrintPanel();
 }
 

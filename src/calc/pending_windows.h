@@ -3,12 +3,6 @@
 // caption, and says so on its face. A window that gets built moves to a file of its own.
 #include "shell/window_base.h"
 
-class TFOpisKbm : public TPendingWindow {
-public:
-    explicit TFOpisKbm(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FOpisKbm"), QStringLiteral("Класс выплат ОСАГО (Коэффициент наличия/отсутствия выплат)"), parent) {}
-};
-
 class TFOpisSS : public TPendingWindow {
 public:
     explicit TFOpisSS(QWidget* parent = nullptr)

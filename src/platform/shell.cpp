@@ -49,8 +49,8 @@ public:
     }
     QString keyboardLayout() override
     {
-        const QLocale l = QGuiApplication::inputMethod()->locale();
-        return QLocale::languageToCode(l.language());
+        // "en_US", "ru_RU": the status line tells US English from the rest.
+        return QGuiApplication::inputMethod()->locale().name();
     }
 };
 

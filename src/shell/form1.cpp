@@ -120,6 +120,21 @@ void TForm1::buildFrame()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+    auto badge = [this](const char* name, const QString& text, const QString& hint) {
+        auto* l = new QLabel(text, StatusBar1);
+        l->setObjectName(QLatin1String(name));
+        l->setToolTip(hint);
+        l->setFixedSize(22, 16);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet(QStringLiteral("background:#1d4f91; color:white; font-size:8pt; font-weight:bold;"));
+        StatusBar1->addWidget(l);
+        return l;
+    };
+    Image16 = badge("Image16", QStringLiteral("RU"), QStringLiteral("РУССКИЙ"));
+    Image17 = badge("Image17", QStringLiteral("EN"), QStringLiteral("АНГЛИЙСКИЙ"));
+    Image17->hide();
+    connect(Timer1, &QTimer::timeout, this, vlt::guarded([this](auto&&...) { Timer1Timer(); }));
+    Timer1->start();
     connectTabFrame();
 }
 

@@ -39,6 +39,11 @@ public:
     QWidget* PanelObn = nullptr; // schema upgrade
     QProgressBar* ProgressBar1 = nullptr;
     QTimer* Timer1 = nullptr;
+    // ---- Status line and clock (shell/status_tick.cpp)
+    QLabel* Image16 = nullptr; // Russian keyboard layout
+    QLabel* Image17 = nullptr; // English (US) keyboard layout
+    // Once a second: the clock, the keyboard layout and the contract or hint text.
+    void Timer1Timer();
     vlt::mainmenu::Menu menu;
 
     // The frame above the tabs and one object per product tab, holding its controls.

@@ -4,6 +4,8 @@
 #include "shell/form1.h"
 #include "shell/splash.h"
 #include "shell/windows.h"
+#include "registries/kontr_list.h"
+#include "registries/obj_list.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +71,9 @@ void startUp(StartupObserver* observer, bool showSplash)
         if (!row.status.isEmpty())
             status(row.status);
     }
+    // The registries' openers and pickers, once every window exists.
+    registries::wireCounterpartyPickers(Form1);
+    registries::wireVehiclePickers(Form1);
     splash->hide();
     delete splash;
 }

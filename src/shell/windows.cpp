@@ -7,6 +7,14 @@
 #include "calc/pending_windows.h"
 #include "shell/pending_windows.h"
 #include "registries/pending_windows.h"
+// Counterparty list
+#include "registries/kontr_list.h"
+// Counterparty card and the OSAGO classes window beside it
+#include "registries/kontrag.h"
+#include "calc/opis_kbm.h"
+// Vehicle list and card
+#include "registries/obj_list.h"
+#include "registries/obj.h"
 
 #include <QHash>
 #include <functional>

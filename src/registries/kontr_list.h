@@ -1,0 +1,83 @@
+#pragma once
+// The counterparty list "Список контрагентов": browses, searches, adds, changes, marks,
+// restores and picks the rows of the data module's Kontragent table. It owns no data: the
+// current row of ADOTableKontragent is the current counterparty, which the card edits and
+// the callers read after the window closes.
+#include "shell/window_base.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class TForm1;
+
+namespace vlt::widgets { class DatasetModel; }
+
+class TFKontrList : public TVltWindow {
+    Q_OBJECT
+public:
+    explicit TFKontrList(QWidget* parent = nullptr);
+
+    QLabel* Label2 = nullptr;      // the sorting note
+    QLabel* Label1 = nullptr;      // " Поиск по ФИО"
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* ResetKey = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QPushButton* SelectKey = nullptr;
+    QPushButton* InsertKey = nullptr;
+    QPushButton* EditKey = nullptr;
+    QPushButton* DeleteKey = nullptr;
+    QPushButton* RestoreKey = nullptr;
+    QPushButton* HelpKey = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PopupSelect = nullptr;
+    QAction* PopupInsert = nullptr;
+    QAction* PopupEdit = nullptr;
+    QAction* PopupDelete = nullptr;
+    QAction* PopupRestore = nullptr;
+
+    vlt::widgets::DatasetModel* model() const { return model_; }
+
+    void SelectKeyClick();
+    void InsertKeyClick();
+    void EditKeyClick();
+    void DeleteKeyClick();
+    void RestoreKeyClick();
+    void ResetKeyClick();
+    void HelpKeyClick();
+
+    // Closing returns the pick role to browse, whichever way the window closes.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void Edit1Change();
+    // Filters the table by the search text; an empty text shows every row again and keeps
+    // the current one.
+    void applySearch();
+    void clearSearch();
+    void sortBy(int column);
+    void openCard();
+
+    vlt::widgets::DatasetModel* model_ = nullptr;
+    QString applied_; // the search text the table is filtered by
+};
+
+namespace vlt::registries {
+
+// Opens the list modally as a registry (role 0).
+void browseCounterparties();
+// Opens the list modally as a picker in a role: the select button shows, the role is set.
+void pickCounterparty(int role);
+// Connects the openers of the list: the main menu's "Контрагенты", the tool bar's
+// counterparty picture and caption, and the "..." buttons of the product tabs. Called once
+// after the main window and FKontrList exist; a second call changes nothing.
+void wireCounterpartyPickers(TForm1* form);
+
+} // namespace vlt::registries

@@ -1,0 +1,99 @@
+#pragma once
+// The vehicle list "Список объектов страхования": browses, searches, adds, changes, marks,
+// restores and picks the rows of the data module's ZTS table. It owns no data: the current
+// row of ADOTableZTS is the current vehicle, which the card edits and the pick writes into
+// the contract being entered.
+#include "shell/window_base.h"
+
+#include <QString>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTableView;
+class TForm1;
+
+namespace vlt::widgets { class DatasetModel; }
+
+class TFObjList : public TVltWindow {
+    Q_OBJECT
+public:
+    explicit TFObjList(QWidget* parent = nullptr);
+
+    QLabel* Label2 = nullptr;    // the sorting note
+    QLabel* Label1 = nullptr;    // " Поиск по"
+    QComboBox* ComboBox3 = nullptr; // the field searched
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* ResetKey = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QPushButton* SelectKey = nullptr;
+    QPushButton* InsertKey = nullptr;
+    QPushButton* EditKey = nullptr;
+    QPushButton* DeleteKey = nullptr;
+    QPushButton* RestoreKey = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PopupSelect = nullptr;
+    QAction* PopupInsert = nullptr;
+    QAction* PopupEdit = nullptr;
+    QAction* PopupDelete = nullptr;
+    QAction* PopupRestore = nullptr;
+
+    vlt::widgets::DatasetModel* model() const { return model_; }
+
+    void SelectKeyClick();
+    void InsertKeyClick();
+    void EditKeyClick();
+    void DeleteKeyClick();
+    void RestoreKeyClick();
+    void ResetKeyClick();
+
+    // Closing returns the pick role to browse, whichever way the window closes.
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void Edit1Change();
+    // Filters the table by the search text in the chosen field; an empty text shows every
+    // row again and keeps the current one.
+    void applySearch();
+    void clearSearch();
+    void sortBy(int column);
+    void openCard();
+    // The pick of role 1: the vehicle into the live contract row of the current tab.
+    void pickIntoContract();
+
+    vlt::widgets::DatasetModel* model_ = nullptr;
+};
+
+namespace vlt::obj {
+
+inline const QString kMarkedRefusal = QStringLiteral("Выбор невозможен. Объект страхования помечен на удаление!");
+inline const QString kDeleteQuestion =
+    QStringLiteral("Вы действительно хотите пометить на удаление данный объект страхования?");
+inline const QString kMarked = QStringLiteral("Объект страхования помечен на удаление!");
+inline const QString kNotMarked = QStringLiteral("Операция отменена. Объект страхования не помечен на удаление!");
+inline const QString kRestored = QStringLiteral("Объект страхования восстановлен!");
+// CelIsp.Kod of the taxi purpose of use.
+constexpr int kPurposeTaxi = 3;
+
+} // namespace vlt::obj
+
+namespace vlt::registries {
+
+// Opens the list modally as a registry (role 0).
+void browseVehicles();
+// Opens the list modally as the picker of the current contract's vehicle (role 1).
+void pickVehicle();
+// Connects the openers of the list: the main menu's "Объекты страхования" and the "..."
+// button beside the insured-object look-up. Called once after the main window and FObjList
+// exist; a second call changes nothing.
+void wireVehiclePickers(TForm1* form);
+
+} // namespace vlt::registries
