@@ -66,4 +66,5 @@ TAviaTab::TAviaTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), s
     LabelAVIA = c.LabelPremium;
     LabelSpA = c.LabelSp;
     Memo4 = c.Memo;
+    connectHandlers();
 }

@@ -56,7 +56,12 @@ public:
     QLabel* LabelSpA = nullptr;       // kept for saving and printing (hidden)
     QPlainTextEdit* Memo4 = nullptr;
 
+    // ---- Programme handler (calc/travel_accident_handlers.cpp)
+    // Writes the chosen programme's sums and premium and enables printing by it.
+    void ComboBoxAVIAProgChange();
+
 private:
+    void connectHandlers();
     TForm1* form_;
     QWidget* sheet_;
 };

@@ -66,4 +66,5 @@ TRjdTab::TRjdTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
     LabelRJD = c.LabelPremium;
     LabelSpR = c.LabelSp;
     Memo20 = c.Memo;
+    connectHandlers();
 }

@@ -204,4 +204,5 @@ TVznTab::TVznTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
     column->addSpacing(8);
     column->addLayout(premiumRow);
     column->addStretch(1);
+    connectHandlers();
 }

@@ -50,7 +50,16 @@ public:
     // Characters the policy number must have for the chosen kind; 0 until a kind is chosen.
     int PolisNumLen = 0;
 
+    // ---- Handlers (calc/vzn_handlers.cpp)
+    // The kind sets the policy series and PolisNumLen.
+    void CB_VidStrahChange();
+    // The amount as the receipt shows it; printing follows it.
+    void Edit42Change();
+    // The receipt replaced: its number and date only for a duplicate.
+    void CB_KvitDublClick();
+
 private:
+    void connectHandlers();
     TForm1* form_;
     QWidget* sheet_;
 };

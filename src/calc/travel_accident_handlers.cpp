@@ -1,0 +1,65 @@
+// The programme handlers of the АВИА and РЖД tabs. The programmes themselves are in
+// calc/travel_accident_premium; the two tabs differ only in their controls and flags.
+#include "calc/avia_tab.h"
+#include "calc/frame_panels.h"
+#include "calc/rjd_tab.h"
+#include "calc/tab_flags.h"
+#include "calc/travel_accident_premium.h"
+#include "platform/errors.h"
+#include "platform/widgets/image_button.h"
+#include "shell/form1.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+struct ProgrammeControls {
+    QComboBox* list;
+    QLineEdit* death;
+    QLineEdit* disability;
+    QLineEdit* injury;
+    QLabel* shown;
+    QLabel* kept;
+};
+
+void applyProgramme(TForm1* form, int tab, const ProgrammeControls& c)
+{
+    const vlt::calc::travel::Programme p = vlt::calc::travel::programme(c.list->currentIndex());
+    c.death->setText(p.death);
+    c.disability->setText(p.disability);
+    c.injury->setText(p.injury);
+    c.kept->setText(p.premium);
+    c.shown->setText(p.shown);
+    vlt::calc::tabflags::premiumComputed(tab, p.printing);
+    form->frame->Image8->setVisible(p.printing);
+    form->frame->Label21->setEnabled(p.printing);
+}
+
+} // namespace
+
+void TAviaTab::ComboBoxAVIAProgChange()
+{
+    applyProgramme(form_, vlt::calc::AVIA,
+                   {ComboBoxAVIAProg, EditAVIASSD, EditAVIASSI, EditAVIASSP, LabelAVIA, LabelSpA});
+    form_->ZapAVIA();
+}
+
+void TRjdTab::ComboBoxRJDProgChange()
+{
+    applyProgramme(form_, vlt::calc::RJD, {ComboBoxRJDProg, EditRJDSSD, EditRJDSSI, EditRJDSSP, LabelRJD, LabelSpR});
+    form_->ZapRJD();
+}
+
+// Leaving the journey fields and the programme list colours the tab (required_fields.cpp);
+// the "..." pickers belong to the counterparty list.
+void TAviaTab::connectHandlers()
+{
+    connect(ComboBoxAVIAProg, &QComboBox::activated, this, vlt::guarded([this](int) { ComboBoxAVIAProgChange(); }));
+}
+
+void TRjdTab::connectHandlers()
+{
+    connect(ComboBoxRJDProg, &QComboBox::activated, this, vlt::guarded([this](int) { ComboBoxRJDProgChange(); }));
+}
