@@ -132,6 +132,7 @@ TDagoTab::TDagoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), s
     v->addStretch(1);
 
     setCreationValues();
+    connectRaschet();
 }
 
 QWidget* TDagoTab::buildPolicy(QWidget* parent)

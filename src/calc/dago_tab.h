@@ -82,7 +82,33 @@ public:
     QLabel* Label29 = nullptr;                              // premium as shown
     QLabel* LabelSpD = nullptr;                             // premium as plain text, hidden
 
+    // ---- Premium computation and the handlers of its inputs (calc/dago_raschet.cpp)
+    // Computes the premium from the tab's inputs into Label29 and LabelSpD and marks the tab
+    // calculated, also when a refusal leaves the premium at 0.
+    void RaschetDAGO();
+    void Edit78Change();
+    void CheckBox13Click();
+    void ComboBox26Change();
+    void ComboBox27CloseUp();
+    void RadioGroup15Click();
+    void RadioGroup17Click();
+    void CheckBox12Click();
+    void RadioGroup12Click();
+    void CheckBox41Click();
+    void DBDateTimeDAGOsExit();
+    // The loss-free refusal was shown in this run; cleared by a new calculation on the tab.
+    bool PrMsgDAGO = false;
+
 private:
+    void connectRaschet();
+    // Handlers that set other inputs run those inputs' handlers; the premium is computed
+    // once, when the outermost handler ends, so no message is shown twice.
+    template <class Body>
+    void handle(Body body);
+    void recompute();
+    int handlerDepth_ = 0;
+    bool recomputePending_ = false;
+
     QWidget* buildPolicy(QWidget* parent);
     QWidget* buildTerm(QWidget* parent);
     QWidget* buildOsago(QWidget* parent);

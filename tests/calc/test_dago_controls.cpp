@@ -35,6 +35,12 @@ namespace {
 struct FreshTab {
     QWidget sheet;
     std::unique_ptr<TDagoTab> tab{new TDagoTab(Form1, &sheet)};
+    // Its premium handlers would write the program's flags and print controls: off here.
+    FreshTab()
+    {
+        for (QObject* w : sheet.findChildren<QObject*>())
+            QObject::disconnect(w, nullptr, tab.get(), nullptr);
+    }
     QWidget* find(const char* name) { return sheet.findChild<QWidget*>(QLatin1String(name)); }
 };
 
