@@ -16,6 +16,7 @@
 #include "shell/data_module.h"
 #include "shell/globals.h"
 #include "shell/program.h"
+#include "shell/version_check.h"
 #include "shell/windows.h"
 
 #include <QAction>
@@ -73,17 +74,7 @@ void TForm1::buildFrame()
     top->addWidget(Panel1);
     v->addLayout(top);
 
-    PanelObn = new QWidget(central);
-    PanelObn->setObjectName(QStringLiteral("PanelObn"));
-    auto* obn = new QHBoxLayout(PanelObn);
-    auto* obnLabel = new QLabel(QStringLiteral("Обновление базы данных ..."), PanelObn);
-    obnLabel->setObjectName(QStringLiteral("LabelObn"));
-    ProgressBar1 = new QProgressBar(PanelObn);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setValue(0);
-    obn->addWidget(obnLabel);
-    obn->addWidget(ProgressBar1, 1);
-    PanelObn->hide();
+    PanelObn = buildPanelObn(central);
     v->addWidget(PanelObn);
 
     PageControl1 = new QTabWidget(central);
@@ -136,6 +127,10 @@ void TForm1::buildFrame()
     connect(Timer1, &QTimer::timeout, this, vlt::guarded([this](auto&&...) { Timer1Timer(); }));
     Timer1->start();
     connectTabFrame();
+    // Saving a contract (calc/save_command.cpp).
+    connectSave();
+    // New-version command of the Help menu (shell/version_check.cpp).
+    vlt::version::connectMenu(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -38,6 +38,12 @@ public:
     QLabel* Label6 = nullptr;
     QWidget* PanelObn = nullptr; // schema upgrade
     QProgressBar* ProgressBar1 = nullptr;
+    // ---- Schema upgrade panel (shell/schema_upgrade.cpp)
+    class QPlainTextEdit* MemoObn = nullptr;
+    class QPushButton* Button8 = nullptr;
+    // Builds PanelObn (title, memo, progress bar, OK) hidden, inside parent.
+    QWidget* buildPanelObn(QWidget* parent);
+    void Button8Click();
     QTimer* Timer1 = nullptr;
     // ---- Status line and clock (shell/status_tick.cpp)
     QLabel* Image16 = nullptr; // Russian keyboard layout
@@ -97,6 +103,18 @@ public:
     // Connects the tab changes and the product switch; once, at creation.
     void connectTabFrame();
     class TTabFrame* tabFrame = nullptr;
+
+    // ---- Saving a contract: the checks and the clock check (calc/save_command.cpp)
+    // The save command (tool bar Image2, M_Save, Ctrl+S): the clock check, the current tab's
+    // checks in their order, then the write.
+    void Image2Click();
+    // Asks the time server for the time and keeps its offset from the PC clock; a failed
+    // query leaves no server time and says so.
+    void CheckTime();
+    bool SNTPKnown = false;  // a server time was had at the last clock check
+    qint64 SNTPOffsetMs = 0; // the server's clock minus the PC's, while SNTPKnown
+    // Binds Image2 and M_Save; once, at creation.
+    void connectSave();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

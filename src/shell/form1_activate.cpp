@@ -14,6 +14,8 @@
 #include "shell/globals.h"
 #include "shell/main_window_rules.h"
 #include "shell/program.h"
+#include "shell/schema_upgrade.h"
+#include "shell/version_check.h"
 #include "shell/windows.h"
 #include "platform/clock.h"
 
@@ -76,7 +78,14 @@ void TForm1::FormActivate()
     vlt::data::Dataset* settings = dm->ADOTableNastroyki;
     settings->open();
     settings->refresh();
+    // The schema upgrade from the shipped scripts; it stops here at the critical version.
+    if (!vlt::upgrade::runIfNeeded(this))
+        return;
+
+    // 3. Scripts left over once the database has the program's own version.
     const int version = int(settings->asInt(QStringLiteral("Version")));
+    if (version == ProgVersion)
+        vlt::upgrade::deleteScripts(ProgPath);
 
     // 4. Subdivisions.
     dm->ADOTableOrganization->open();
@@ -97,14 +106,22 @@ void TForm1::FormActivate()
         kc->DBEdit3->clear();
     }
 
+    // 7. Once per run: the new-version check.
+    if (PrCheckRnw) {
+        PrCheckRnw = false;
+        vlt::version::CheckRnw();
+    }
+
     // 8. Database version.
     StatusBar1->setPanelText(2, QStringLiteral(" БД: ") + QString::number(version));
 
     // 9. New-version policy: a version older than 30 days must be renewed.
     const QDate dateRnw = settings->asDate(QStringLiteral("DateRnw"));
     if (vlt::mainwin::versionAgeExceeded(dateRnw.isValid() ? dateRnw.toString(Qt::ISODate) : QString(), today)) {
-        if (vlt::dlg::yesNo(kVersionAgeQuestion))
+        if (vlt::dlg::yesNo(kVersionAgeQuestion)) {
+            vlt::version::Rnwat();
             return;
+        }
         vlt::program::terminate();
         return;
     }

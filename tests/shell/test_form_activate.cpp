@@ -8,10 +8,12 @@
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/windows.h"
+#include "support/program_folder.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <gtest/gtest.h>
 
@@ -65,10 +67,15 @@ TEST_F(Activate, VersionOlderThanThirtyDaysAsksAndNoEndsTheProgram)
     activate();
     EXPECT_FALSE(vlt::program::ended());
 
-    // 31 days: the question; Yes leaves the program running.
+    // 31 days: the question; Yes runs the new-version command (here the server does not
+    // answer) and leaves the program running.
     setSetting("DateRnw", QDate(2019, 2, 2));
+    vlttest::programFolder().write(QStringLiteral("settings.ini"),
+                                   "[Server]\nCalcServer=http://127.0.0.1:9/\n");
     vlttest::dialogs().answerYes(kQuestion);
+    vlttest::dialogs().expectMessage();
     activate();
+    QFile::remove(vlttest::programFolder().file(QStringLiteral("settings.ini")));
     vlttest::verifyDialogsDone();
     EXPECT_FALSE(vlt::program::ended());
 

@@ -1,0 +1,348 @@
+// The save command of the main window: the clock check against the time server, then the
+// current tab read into its snapshot and put through its checks (calc/save_checks); the
+// first refusal is shown and the command ends with nothing written, else the write
+// (calc/save_write) follows.
+#include "calc/save_command.h"
+
+#include "calc/avia_tab.h"
+#include "calc/dago_tab.h"
+#include "calc/frame_panels.h"
+#include "calc/kasko_calc_page.h"
+#include "calc/kasko_data_page.h"
+#include "calc/kasko_tab.h"
+#include "calc/ns_tab.h"
+#include "calc/rjd_tab.h"
+#include "calc/save_checks.h"
+#include "calc/save_write.h"
+#include "calc/tab_control.h"
+#include "calc/tab_state.h"
+#include "calc/vzn_tab.h"
+#include "calc/vzr_tab.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/net.h"
+#include "platform/settings.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/image_button.h"
+#include "platform/widgets/radio_group.h"
+#include "platform/widgets/string_grid.h"
+#include "platform/widgets/time_edit.h"
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/globals.h"
+#include "shell/windows.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace calc = vlt::calc;
+namespace save = vlt::save;
+using vlt::data::Dataset;
+using vlt::widgets::DBLookupCombo;
+
+namespace vlt::save {
+
+bool duplicateFound(int tab, const QString& series, const QString& number, qlonglong ownKod)
+{
+    const QString sql = duplicateSql(tab);
+    if (sql.isEmpty())
+        return false;
+    Dataset* q = DataModule20->ADOQuery;
+    q->close();
+    q->setSql(sql);
+    q->setParam(QStringLiteral("pDS_Ser"), series);
+    q->setParam(QStringLiteral("pDS_Num"), number);
+    q->setParam(QStringLiteral("pOwn"), ownKod);
+    q->open();
+    const bool found = !q->isEmpty();
+    q->close();
+    return found;
+}
+
+} // namespace vlt::save
+
+namespace {
+
+// A look-up shows an entry of the contract row it writes into. A look-up still bound to
+// another tab's row says nothing about this tab's contract.
+bool shows(const DBLookupCombo* combo, Dataset* row)
+{
+    return combo->dataSource() == row && !combo->shownText().isEmpty();
+}
+
+bool hasCurrentRow(Dataset* ds) { return ds->isActive() && (ds->isEditing() || !ds->isEmpty()); }
+
+save::Receipt receipt(const QCheckBox* cashDesk, const QLineEdit* number)
+{
+    return {cashDesk->isChecked(), number->text()};
+}
+
+// The office settings, the clock, the time server's answer, the tab's flags and the
+// duplicate answer of the tab.
+save::Context context(TForm1* f, int tab)
+{
+    TDataModule20* dm = DataModule20;
+    save::Context c;
+    Dataset* settings = dm->ADOTableNastroyki;
+    settings->open();
+    if (!settings->isEmpty()) {
+        c.filial = int(settings->asInt(QStringLiteral("Filial")));
+        c.pr1 = settings->asBool(QStringLiteral("PR1"));
+        c.pr3 = settings->asBool(QStringLiteral("PR3"));
+    }
+    Dataset* office = dm->ADOQueryNastroyki;
+    office->open();
+    if (!office->isEmpty())
+        c.mfil = office->asString(QStringLiteral("MFil"));
+    c.kvitMin = KvitMin;
+    c.kvitMax = KvitMax;
+    c.now = vlt::clk::now();
+    if (f->SNTPKnown)
+        c.serverOffsetMs = f->SNTPOffsetMs;
+    c.prSave = PrSave[tab];
+    c.prEdit = PrEdit[tab];
+    c.prProlVZR = PrProlVZR;
+
+    const calc::liverow::Handle live = calc::liverow::of(f, tab);
+    if (live.table) {
+        live.table->open();
+        if (hasCurrentRow(live.table))
+            c.currentRowNum = live.table->asString(QStringLiteral("Num"));
+        // A change may keep its own number; no other contract's.
+        const qlonglong own = c.prEdit && hasCurrentRow(live.table) ? live.table->asInt(QStringLiteral("Kod")) : 0;
+        c.duplicate = save::duplicateFound(tab, live.series->text(), live.number->text(), own);
+    }
+    return c;
+}
+
+save::KaskoSnapshot kaskoSnapshot(TForm1* f)
+{
+    TKaskoCalcPage* k = f->kasko->calc;
+    TKaskoDataPage* d = f->kasko->data;
+    TDataModule20* dm = DataModule20;
+    Dataset* row = dm->ADOTableDogovorKASKO;
+    save::KaskoSnapshot s;
+    s.premium = k->Label9->text();
+    s.number = d->EditNumKASKO->text();
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.beneficiary = shows(d->DBLookupPriobretatel, row);
+    s.vehicle = shows(f->frame->DBLookupObject, row);
+    s.driverMode = k->ComboBox11->currentIndex();
+    for (int r = 1; r <= TKaskoDataPage::DriverRows; ++r)
+        if (!d->StringGridKASKO->cell(TKaskoDataPage::ColFio, r).isEmpty())
+            ++s.drivers;
+    s.firstLicence = d->StringGridKASKO->cell(TKaskoDataPage::ColLicence, 1);
+    s.bank = d->DBL_Banks->shownText();
+    s.antiTheftConformity = k->RadioGroupPUS->itemIndex();
+    s.keys = d->Edit68->text();
+    s.contractSign = k->CB_Priznak->currentIndex();
+    s.previousNumber = d->EditOsnKASKO->text();
+    s.previousDate = d->DBDTOsnKASKO->value();
+    if (row->isActive() && hasCurrentRow(row)) {
+        const QVariant vehicle = row->value(QStringLiteral("Object"));
+        if (vehicle.isValid() && !vehicle.isNull()) {
+            dm->ADOTableZTS->open();
+            s.regZnak = dm->ADOTableZTS->lookup(QStringLiteral("Kod"), vehicle, QStringLiteral("RegZnak")).toString();
+        }
+    }
+    s.receipt = receipt(d->CB_KassaKASKO, d->EditKvitKASKO);
+    s.antiTheft = d->Edit73->text();
+    s.issueDate = d->DBDateTimeKASKODate->value();
+    s.issueTime = d->MaskEdit3->time();
+    s.startDate = d->DBDateTimeKASKOs->value();
+    return s;
+}
+
+save::DagoSnapshot dagoSnapshot(TForm1* f)
+{
+    TDagoTab* t = f->dago;
+    Dataset* row = DataModule20->ADOTableDogovorDAGO;
+    save::DagoSnapshot s;
+    s.premium = t->Label29->text();
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.number = t->EditNumDAGO->text();
+    s.vehicle = shows(f->frame->DBLookupObject, row);
+    s.osagoNumber = t->Edit148->text();
+    s.osagoInsurer = t->Edit149->text();
+    s.receipt = receipt(t->CB_KassaDAGO, t->EditKvitDAGO);
+    s.issueDate = t->DBDateTimeDAGODate->value();
+    s.startDate = t->DBDateTimeDAGOs->value();
+    s.startTime = t->MaskEdit2->time();
+    return s;
+}
+
+save::VzrSnapshot vzrSnapshot(TForm1* f)
+{
+    TVzrTab* t = f->vzr;
+    save::VzrSnapshot s;
+    s.total = t->Label196->text();
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, DataModule20->ADOTableDogovorVZR);
+    s.number = t->EditNumVZR->text();
+    s.premium = t->LabelSpV->text();
+    s.receipt = receipt(t->CB_KassaVZR, t->EditKvitVZR);
+    s.issueDate = t->DBDateTimeVZRDate->value();
+    s.startDate = t->DBDateTimeVZRs->value();
+    s.endDate = t->DBDateTimeVZRpo->value();
+    s.variant = t->RadioGroup13->itemIndex();
+    s.firstPerson = t->StringGridVZR->cell(0, 1);
+    return s;
+}
+
+save::NsSnapshot nsSnapshot(TForm1* f)
+{
+    TNsTab* t = f->ns;
+    Dataset* row = DataModule20->ADOTableDogovorNS;
+    save::NsSnapshot s;
+    s.premium = t->LabelNS->text();
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.number = t->EditNumNS->text();
+    s.beneficiary = shows(t->DBLookupVigNS, row);
+    s.firstPerson = t->StringGridNS->cell(0, 1);
+    s.receipt = receipt(t->CB_KassaNS, t->EditKvitNS);
+    return s;
+}
+
+save::TravelAccidentSnapshot aviaSnapshot(TForm1* f)
+{
+    TAviaTab* t = f->avia;
+    Dataset* row = DataModule20->ADOTableDogovorAVIA;
+    save::TravelAccidentSnapshot s;
+    s.premium = t->LabelAVIA->text();
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.number = t->EditNumAVIA->text();
+    s.insured = shows(t->DBLookupZastrAVIA, row);
+    s.receipt = receipt(t->CB_KassaAVIA, t->EditKvitAVIA);
+    return s;
+}
+
+save::TravelAccidentSnapshot rjdSnapshot(TForm1* f)
+{
+    TRjdTab* t = f->rjd;
+    Dataset* row = DataModule20->ADOTableDogovorRJD;
+    save::TravelAccidentSnapshot s;
+    s.rail = true;
+    s.premium = t->LabelRJD->text();
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.number = t->EditNumRJD->text();
+    s.insured = shows(t->DBLookupZastrRJD, row);
+    s.receipt = receipt(t->CB_KassaRJD, t->EditKvitRJD);
+    return s;
+}
+
+save::VznSnapshot vznSnapshot(TForm1* f)
+{
+    TVznTab* t = f->vzn;
+    save::VznSnapshot s;
+    s.amount = t->LabelVzn->text();
+    s.number = t->EditNumVzn->text();
+    s.policyNumber = t->Edit44->text();
+    s.polisNumLen = t->PolisNumLen;
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, DataModule20->ADOTableVznos);
+    s.issueDate = t->DBDateTimeVznDate->value();
+    s.policySeries = t->Edit43->text();
+    return s;
+}
+
+// The refusal on the screen: its message, then the page, the scroll position and the input
+// at fault.
+void showRefusal(TForm1* f, const save::Verdict& v)
+{
+    vlt::dlg::message(v.text);
+    const save::Action& a = v.action;
+    if (a.kaskoPage >= 0 && f->kasko->PageControl2->currentIndex() != a.kaskoPage) {
+        f->kasko->PageControl2->setCurrentIndex(a.kaskoPage);
+        f->PageKASKO();
+    }
+    if (a.scrollTo >= 0)
+        f->kasko->data->ScrollBox1->verticalScrollBar()->setValue(a.scrollTo);
+    if (!a.focus.isEmpty())
+        if (auto* w = f->findChild<QWidget*>(a.focus); w && w->isVisible() && w->isEnabled())
+            w->setFocus();
+}
+
+// A save already running (a message box of it is open) is not started again.
+bool gSaving = false;
+
+} // namespace
+
+void TForm1::connectSave()
+{
+    connect(frame->Image2, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { Image2Click(); }));
+    connect(menu[QStringLiteral("M_Save")], &QAction::triggered, this, vlt::guarded([this](bool) { Image2Click(); }));
+}
+
+void TForm1::CheckTime()
+{
+    const vlt::settings::Settings s = vlt::settings::load(ProgPath);
+    const vlt::settings::HostPort server = s.timeServer();
+    const vlt::net::SntpResult r = vlt::net::sntpQuery(server.host, server.port, s.sntpTimeoutMs);
+    // Only this query's answer counts: a time kept from an earlier query would hide a clock
+    // changed since.
+    SNTPKnown = r.ok;
+    SNTPOffsetMs = r.ok ? r.offsetMs : 0;
+    if (!r.ok)
+        vlt::dlg::message(save::noServerTimeMessage(server.host));
+}
+
+void TForm1::Image2Click()
+{
+    if (gSaving)
+        return;
+    gSaving = true;
+    struct Done {
+        ~Done() { gSaving = false; }
+    } done;
+
+    const int tab = PageControl1->currentIndex();
+    if (tab < 0 || tab >= calc::kProducts)
+        return;
+    // A saved contract shown read-only is not saved (the frame offers no save for it); the
+    // cargo tab, always shown so, only redraws the frame.
+    if (tab != calc::OSAGO && PrOpen[tab])
+        return;
+
+    Dataset* settings = DataModule20->ADOTableNastroyki;
+    settings->open();
+    if (!settings->isEmpty() && settings->asBool(QStringLiteral("PR3")))
+        CheckTime();
+
+    save::Verdict v;
+    switch (tab) {
+    case calc::OSAGO:
+        TabControl();
+        return;
+    case calc::KASKO:
+        kasko->calc->RaschetKASKO();
+        v = save::checkKasko(kaskoSnapshot(this), context(this, tab));
+        break;
+    case calc::DAGO: v = save::checkDago(dagoSnapshot(this), context(this, tab)); break;
+    case calc::VZR: v = save::checkVzr(vzrSnapshot(this), context(this, tab)); break;
+    case calc::NS: v = save::checkNs(nsSnapshot(this), context(this, tab)); break;
+    case calc::AVIA: v = save::checkTravelAccident(aviaSnapshot(this), context(this, tab)); break;
+    case calc::RJD: v = save::checkTravelAccident(rjdSnapshot(this), context(this, tab)); break;
+    case calc::Vzn: v = save::checkVzn(vznSnapshot(this), context(this, tab)); break;
+    default: return;
+    }
+
+    switch (v.outcome) {
+    case save::Outcome::Refuse:
+        showRefusal(this, v);
+        return;
+    case save::Outcome::NewCalculation:
+        // The program's own New calculation command, with its confirmation.
+        vlt::dlg::message(v.text);
+        menu[QStringLiteral("M_NewStrah")]->trigger();
+        return;
+    case save::Outcome::Write:
+        vlt::save::writeCurrentTab(this);
+        return;
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The new-version check against the calculator web server's version file, and the hand-over
+// to the version installer.
+#include "platform/net.h"
+
+#include <QByteArray>
+#include <QString>
+
+class TForm1;
+
+namespace vlt::version {
+
+inline const QString kNoConnection = QStringLiteral(
+    "Проверка обновления невозможна. Нет соединения с Интернет или неверно настроены "
+    "параметры прокси-сервера!");
+inline const QString kNewVersionQuestion = QStringLiteral(
+    "Доступна новая версия калькулятора. Произвести обновление?\n"
+    "Внимание, при отказе от обновления расчет страховой премии может быть не актуальным!");
+inline const QString kNoInstaller = QStringLiteral("Не обнаружен компонент обновления!");
+inline const QString kUpToDate = QStringLiteral(
+    "Обновление не требуется. Установлена актуальная версия калькулятора!");
+inline const QString kInstallerNotStarted = QStringLiteral(
+    "Не удалось запустить компонент обновления!");
+// The version installer, in the program folder.
+inline const QString kInstallerName = QStringLiteral("Rnw");
+
+// The proxy fields of the settings row.
+struct ProxyFields {
+    bool use = false;  // PrProxy
+    QString host;      // ProxyName
+    int port = 0;      // ProxyPort
+    bool auth = false; // ProxyAut
+    QString user;      // ProxyUser
+};
+
+// Request options: connect and read time-outs of timeoutMs, the proxy when asked for, and
+// basic credentials (password from the secrets file) only when authentication is on.
+vlt::net::HttpOptions requestOptions(const ProxyFields& proxy, const QString& proxyPassword,
+                                     int timeoutMs);
+// The version file's body as a number; surrounding blanks are allowed. Anything else is a
+// vlt::Error.
+int parseVersion(const QByteArray& body);
+// The server offers something newer than the database or the program.
+bool isNewer(int serverVersion, int databaseVersion, int progVersion);
+
+// GET the version file with the installation's server and the settings row's proxy. Throws
+// vlt::net::NetError when the request fails, vlt::Error for a body that is no number.
+int fetchServerVersion(int timeoutMs);
+
+// Once per run at the first activation, when Nastroyki.Rnw is on: asks to update when the
+// server has a newer version (Yes runs Rnwat). A failed request says so and returns.
+void CheckRnw();
+// The new-version command: a newer version starts the installer with the program folder as
+// its argument and ends the program; otherwise says that nothing is needed.
+void Rnwat();
+
+// Connects the Help menu's "Обновить через Интернет" to Rnwat.
+void connectMenu(TForm1* form);
+
+} // namespace vlt::version

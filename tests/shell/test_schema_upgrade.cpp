@@ -1,0 +1,256 @@
+// The schema upgrade from the shipped scripts: the chain of scripts on a private copy of the
+// database, a refused statement that leaves nothing of its script, the critical version on
+// the main window, and the clean-up of leftover scripts.
+#include "platform/data/connection.h"
+#include "platform/data/dataset.h"
+#include "platform/errors.h"
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/globals.h"
+#include "shell/program.h"
+#include "shell/schema_upgrade.h"
+#include "shell/windows.h"
+#include "support/program_folder.h"
+#include "support/program_once.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace up = vlt::upgrade;
+
+// A program folder of its own: a copy of the seed database at a chosen version.
+class UpgradeFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = QDir(dir.path()).filePath(QStringLiteral("base.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SEED_DB), path));
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        db.setPath(path);
+        db.open();
+        sink.line = [this](const QString& l) { memo << l; };
+        sink.progress = [this](int p) { progress << p; };
+    }
+    void setVersion(int v) { db.execute(QStringLiteral("UPDATE Nastroyki SET Version = ") + QString::number(v)); }
+    int version() { return db.scalar(QStringLiteral("SELECT Version FROM Nastroyki")).toInt(); }
+    void write(const QString& name, const QByteArray& text)
+    {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QTemporaryDir dir;
+    QString path;
+    vlt::data::Connection db;
+    up::Sink sink;
+    QStringList memo;
+    QList<int> progress;
+};
+
+TEST_F(UpgradeFolder, ScriptsRunInOrderAtOneActivation)
+{
+    setVersion(208382);
+    // A blank line counts in the progress but runs nothing; CR LF ends are Windows files'.
+    write(up::scriptName(208383),
+          "CREATE TABLE UpgA (Kod INTEGER)\r\n\r\nINSERT INTO UpgA VALUES (1)\r\n"
+          "UPDATE Nastroyki SET Version = 208383\r\n");
+    write(up::scriptName(208384),
+          "INSERT INTO UpgA SELECT Kod + 1 FROM UpgA\nUPDATE Nastroyki SET Version = 208384\n");
+
+    EXPECT_EQ(up::runChain(db, dir.path(), 208384, sink), 208384);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(Kod) FROM UpgA")).toString(),
+              QStringLiteral("1,2")); // the second script saw the first one's row
+    EXPECT_EQ(memo, (QStringList{up::startLine(208383), up::kKeepRunning, up::kSuccess,
+                                 up::startLine(208384), up::kKeepRunning, up::kSuccess}));
+    EXPECT_EQ(memo[0], QStringLiteral("Производится обновление БД до версии 208383..."));
+    // 4 lines, 3 statements: the first script ends at 75; the bar restarts for the second.
+    EXPECT_EQ(progress, (QList<int>{0, 25, 50, 75, 0, 50, 100}));
+}
+
+TEST_F(UpgradeFolder, BlankLinesLeaveTheBarBelowFullAndAShortcutEndsTheChain)
+{
+    setVersion(208382);
+    // Sets the program's version directly: the script for 208384 is never needed.
+    write(up::scriptName(208383), "UPDATE Nastroyki SET Version = 208384\n\n\n");
+    write(up::scriptName(208384), "CREATE TABLE NeverMade (x)\n");
+    EXPECT_EQ(up::runChain(db, dir.path(), 208384, sink), 208384);
+    EXPECT_EQ(progress.last(), 33);
+    EXPECT_FALSE(db.hasTable(QStringLiteral("NeverMade")));
+}
+
+TEST_F(UpgradeFolder, RefusedStatementLeavesNothingOfItsScript)
+{
+    setVersion(208383);
+    write(up::scriptName(208384),
+          "CREATE TABLE UpgB (Kod INTEGER)\nUPDATE Nastroyki SET Version = 208384\n"
+          "INSERT INTO NoSuchTable VALUES (1)\n");
+    vlttest::dialogs().expectError();
+    EXPECT_FALSE(vlt::runGuarded([&] { up::runChain(db, dir.path(), 208384, sink); }));
+    const QString shown = vlttest::dialogs().texts().value(0);
+    vlttest::verifyDialogsDone();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("rnw208384.sql, строка 3: "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("NoSuchTable"))) << shown.toStdString();
+    EXPECT_EQ(version(), 208383);
+    EXPECT_FALSE(db.hasTable(QStringLiteral("UpgB")));
+    EXPECT_FALSE(memo.contains(up::kSuccess));
+    EXPECT_EQ(db.transactionDepth(), 0);
+
+    // Mended, the same script runs from its first line at the next try.
+    write(up::scriptName(208384),
+          "CREATE TABLE UpgB (Kod INTEGER)\nUPDATE Nastroyki SET Version = 208384\n");
+    EXPECT_EQ(up::runChain(db, dir.path(), 208384, sink), 208384);
+    EXPECT_TRUE(db.hasTable(QStringLiteral("UpgB")));
+}
+
+TEST_F(UpgradeFolder, ScriptTwoVersionsUpIsNotApplied)
+{
+    setVersion(208382);
+    write(up::scriptName(208384), "UPDATE Nastroyki SET Version = 208384\n");
+    EXPECT_EQ(up::runChain(db, dir.path(), 208384, sink), 208382);
+    EXPECT_EQ(memo, (QStringList{up::startLine(208383), up::kKeepRunning, up::kImpossible,
+                                 QStringLiteral("Не обнаружен файл обновления rnw208383.sql!")}));
+    EXPECT_TRUE(progress.isEmpty());
+}
+
+TEST_F(UpgradeFolder, CleanUpDeletesOnlyScripts)
+{
+    const QStringList scripts{QStringLiteral("rnw208383.sql"), QStringLiteral("RNW208384.SQL"),
+                              QStringLiteral("rnw1.sql")};
+    const QStringList others{QStringLiteral("rnw.sql"), QStringLiteral("rnw12a.sql"),
+                             QStringLiteral("xrnw1.sql"), QStringLiteral("rnw1.sql.bak"),
+                             QStringLiteral("notes.sql"), QStringLiteral("rnw 1.sql"),
+                             QStringLiteral("base.db")};
+    for (const QString& n : scripts + others)
+        if (n != QLatin1String("base.db"))
+            write(n, "x\n");
+    QDir(dir.path()).mkpath(QStringLiteral("rnw5.sql/inner"));
+    QDir(dir.path()).mkpath(QStringLiteral("sub"));
+    write(QStringLiteral("sub/rnw7.sql"), "x\n");
+
+    QStringList deleted = up::deleteScripts(dir.path());
+    deleted.sort();
+    QStringList expected = scripts;
+    expected.sort();
+    EXPECT_EQ(deleted, expected);
+    for (const QString& n : scripts)
+        EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath(n))) << n.toStdString();
+    for (const QString& n : others)
+        EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(n))) << n.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).exists(QStringLiteral("rnw5.sql/inner")));
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("sub/rnw7.sql"))));
+}
+
+// The upgrade step on the main window of the running program.
+class UpgradeOnForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vlttest::startProgramOnce();
+        // A main window made by another test may have pointed ProgPath elsewhere.
+        savedProgPath = ProgPath;
+        ProgPath = vlttest::programFolder().path();
+        vlt::program::resetForRun();
+        vlttest::shellCalls().calls.clear();
+        Form1->MemoObn->clear();
+        Form1->PanelObn->hide();
+    }
+    void TearDown() override
+    {
+        set("Version", vlt::kProgVersion);
+        set("LBD", false);
+        QFile::remove(ProgPath + up::scriptName(vlt::kProgVersion));
+        Form1->PanelObn->hide();
+        vlt::program::resetForRun();
+        vlttest::verifyDialogsDone();
+        ProgPath = savedProgPath;
+    }
+    static void set(const char* field, const QVariant& v)
+    {
+        vlt::data::Dataset* s = DataModule20->ADOTableNastroyki;
+        s->open();
+        s->edit();
+        s->setValue(QLatin1String(field), v);
+        s->post();
+    }
+    QString savedProgPath;
+};
+
+TEST_F(UpgradeOnForm, ScriptRunsOnThePanel)
+{
+    set("Version", vlt::kProgVersion - 1);
+    QFile f(ProgPath + up::scriptName(vlt::kProgVersion));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("UPDATE Nastroyki SET Version = 208384\n");
+    f.close();
+
+    EXPECT_TRUE(up::runIfNeeded(Form1));
+    EXPECT_TRUE(Form1->PanelObn->isVisibleTo(Form1));
+    EXPECT_TRUE(Form1->Button8->isEnabled());
+    EXPECT_EQ(Form1->ProgressBar1->value(), 100);
+    EXPECT_TRUE(Form1->MemoObn->toPlainText().endsWith(up::kSuccess));
+    // The settings row has been read again: the caller sees the new version.
+    EXPECT_EQ(DataModule20->ADOTableNastroyki->asInt(QStringLiteral("Version")), vlt::kProgVersion);
+
+    Form1->Button8->click();
+    EXPECT_FALSE(Form1->PanelObn->isVisibleTo(Form1));
+}
+
+TEST_F(UpgradeOnForm, CriticalVersionOffersTheArchive)
+{
+    struct Case { bool yes; };
+    for (const Case c : {Case{false}, Case{true}}) {
+        SCOPED_TRACE(c.yes ? "Yes" : "No");
+        set("Version", 208048);
+        vlt::program::resetForRun();
+        vlttest::shellCalls().calls.clear();
+        Form1->MemoObn->clear();
+        vlttest::dialogs().answer(vlt::dlg::Kind::YesNo, c.yes);
+
+        EXPECT_FALSE(up::runIfNeeded(Form1));
+        const QString asked = vlttest::dialogs().texts().value(0);
+        vlttest::verifyDialogsDone();
+        EXPECT_TRUE(asked.startsWith(QStringLiteral(
+            "Продолжение работы невозможно - пропущено критическое обновление! Скачать обновление "
+            "до версии 2.08.049? Архив необходимо распаковать с заменой в папку с программой "
+            "(по умолчанию - C:\\VLT), запустить калькулятор и согласиться на обновление. ")));
+        EXPECT_EQ(Form1->MemoObn->toPlainText(),
+                  up::kCriticalMemo1 + QLatin1Char('\n') + up::kCriticalMemo2);
+        EXPECT_TRUE(Form1->PanelObn->isVisibleTo(Form1));
+        EXPECT_FALSE(Form1->Button8->isEnabled());
+        EXPECT_EQ(vlt::program::terminated(), c.yes);
+        const QStringList opened = vlttest::shellCalls().opened();
+        if (c.yes) {
+            ASSERT_EQ(opened.size(), 1);
+            EXPECT_TRUE(opened[0].endsWith(QStringLiteral("/calc/rnw208049.zip")));
+            EXPECT_TRUE(opened[0].startsWith(QStringLiteral("http")));
+        } else {
+            EXPECT_TRUE(opened.isEmpty());
+        }
+    }
+}
+
+TEST_F(UpgradeOnForm, NothingToDoLeavesThePanelDown)
+{
+    struct Case { int version; bool lbd; };
+    // Current, newer than the program, and a workstation that leaves the upgrade to another.
+    for (const Case c : {Case{vlt::kProgVersion, false}, Case{vlt::kProgVersion + 1, false},
+                         Case{208000, true}}) {
+        SCOPED_TRACE(c.version);
+        set("Version", c.version);
+        set("LBD", c.lbd);
+        EXPECT_TRUE(up::runIfNeeded(Form1));
+        EXPECT_FALSE(Form1->PanelObn->isVisibleTo(Form1));
+        EXPECT_TRUE(Form1->MemoObn->toPlainText().isEmpty());
+    }
+    EXPECT_TRUE(vlttest::shellCalls().calls.isEmpty());
+}
+
+} // namespace
