@@ -176,6 +176,7 @@ TNsTab::TNsTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet
     ScrollNS->setWidget(inner);
     outer->addWidget(ScrollNS);
     bindData();
+    connectHandlers();
 }
 
 QList<QCheckBox*> TNsTab::factorBoxes() const

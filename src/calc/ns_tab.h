@@ -134,6 +134,32 @@ public:
     QLabel* LabelNS = nullptr;  // shown
     QLabel* LabelSpN = nullptr; // kept for saving and printing (hidden)
 
+    // ---- Premium, term, persons grid and instalments (calc/ns_handlers.cpp)
+    void CB_NSVidDogChange();
+    void ProgNS();
+    void NS_Factor();
+    void NSTarif();
+    void R_NS();
+    void CB_NS24Change(); // the four choice lists and the eleven factor boxes
+    void DBDateTimeNSsExit();
+    void EditNSDniChange();
+    void DBL_NSSSCloseUp();
+    void EditSSNSExit();
+    void Edit64Change();
+    void CheckBox42Click();
+    void EditNS_KKExit();
+    void ComboBoxNS_OplChange();
+    void RassNS();
+    void ButCrNSClick();
+    void ButChNSClick();
+    void ButDelNSClick();
+    // Recounts the persons into Edit64 and computes the premium.
+    void GridNS();
+    // Empties the person rows; does not recount.
+    void DelNSLica();
+    // Once, at the end of the constructor.
+    void connectHandlers();
+
 private:
     QWidget* buildPolicy(QWidget* parent);
     QWidget* buildProduct(QWidget* parent);

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -494,6 +495,8 @@ TEST_F(NsAviaRjdControls, NumberEditsTakeDigitsAmountEditsAlsoTheCommaAndEveryEd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.e->objectName().toStdString());
+        // Only the key filters are under test here, not the handlers the typing would run.
+        const QSignalBlocker quiet(c.e);
         EXPECT_EQ(typeInto(c.e, c.typed), QString::fromUtf8(c.shown));
         EXPECT_EQ(c.e->maxLength(), c.maxLength);
     }
