@@ -6,6 +6,7 @@
 #include "shell/windows.h"
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
+#include "shell/settings_menu.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     // The registries' openers and pickers, once every window exists.
     registries::wireCounterpartyPickers(Form1);
     registries::wireVehiclePickers(Form1);
+    shellwin::wireSettingsMenu(Form1);
     splash->hide();
     delete splash;
 }

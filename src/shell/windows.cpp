@@ -15,6 +15,9 @@
 // Vehicle list and card
 #include "registries/obj_list.h"
 #include "registries/obj.h"
+// Settings and subdivisions windows
+#include "shell/param.h"
+#include "shell/podr_vlt.h"
 
 #include <QHash>
 #include <functional>
