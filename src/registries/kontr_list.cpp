@@ -36,200 +36,59 @@
 
 using vlt::data::Dataset;
 using vlt::data::Filter;
+using vlt::registries::currentKey;
+using vlt::registries::postOrCancel;
+using vlt::registries::returnTo;
+using vlt::registries::setDeletionMark;
 
 namespace {
 
 Dataset* kontragent() { return DataModule20->ADOTableKontragent; }
 
-// The grid's model: the deletion mark shows as a red bold star.
-class TKontrModel : public vlt::widgets::DatasetModel {
-public:
-    using DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (index.isValid() && index.column() == 0) {
-            if (role == Qt::ForegroundRole)
-                return QColor(Qt::red);
-            if (role == Qt::FontRole) {
-                QFont f;
-                f.setBold(true);
-                return f;
-            }
-            if (role == Qt::TextAlignmentRole)
-                return int(Qt::AlignCenter);
-        }
-        return DatasetModel::data(index, role);
-    }
-};
-
-// Writes a change of the current row at once; a failed write leaves no pending buffer.
-void postOrCancel(Dataset* t)
-{
-    try {
-        t->post();
-    } catch (...) {
-        if (t->isEditing())
-            t->cancel();
-        throw;
-    }
-}
-
-void setDeletionMark(Dataset* t, bool marked)
-{
-    t->edit();
-    t->setValue(QStringLiteral("Del"), marked);
-    postOrCancel(t);
-}
-
-QVariant currentKey(Dataset* t)
-{
-    return t->isActive() && !t->isEmpty() ? t->value(QStringLiteral("Kod")) : QVariant();
-}
-
-// The tabs' look-ups list this table too and move its cursor to their own keys whenever its
-// rows are read again (a filter, a sort, a new row); the list puts it back on its row.
-void returnTo(Dataset* t, const QVariant& kod)
-{
-    if (kod.isValid() && !kod.isNull() && currentKey(t) != kod)
-        t->locate(QStringLiteral("Kod"), kod);
-}
-
 } // namespace
 
 TFKontrList::TFKontrList(QWidget* parent)
-    : TVltWindow(QStringLiteral("FKontrList"), QStringLiteral("Список контрагентов"), parent)
+    : TRegistryList(QStringLiteral("FKontrList"), QStringLiteral("Список контрагентов"), parent)
 {
     build();
 }
 
 void TFKontrList::build()
 {
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    auto* v = new QVBoxLayout(this);
-
-    Label2 = named(new QLabel(QStringLiteral(
-                       "Внимание! Для удобства поиска, в списке может быть произведена сортировка по одной из "
-                       "колонок. Для сортировки нажмите мышью на заголовок соответствующего столбца."),
-                       this),
-                   "Label2");
-    Label2->setWordWrap(true);
-    v->addWidget(Label2);
-
-    auto* search = new QHBoxLayout;
-    Label1 = named(new QLabel(QStringLiteral(" Поиск по ФИО"), this), "Label1");
-    Edit1 = named(new QLineEdit(this), "Edit1");
+    QHBoxLayout* keys = buildList(
+        kontragent(),
+        [this](QHBoxLayout* search) {
+            Label1 = new QLabel(QStringLiteral(" Поиск по ФИО"), this);
+            Label1->setObjectName(QStringLiteral("Label1"));
+            search->addWidget(Label1);
+        },
+        {{QStringLiteral("Del"), QStringLiteral("Уд"), 30},
+         {QStringLiteral("FIO"), QStringLiteral("ФИО"), 250},
+         {QStringLiteral("DataR"), QStringLiteral("Дата рожд."), 90},
+         {QStringLiteral("NasPunktR"), QStringLiteral("Город"), 130},
+         {QStringLiteral("StreetR"), QStringLiteral("Улица"), 130},
+         {QStringLiteral("DomR"), QStringLiteral("Дом"), 50},
+         {QStringLiteral("KorpusR"), QStringLiteral("Корпус"), 60},
+         {QStringLiteral("KvartiraR"), QStringLiteral("Квартира"), 70},
+         {QStringLiteral("TelD"), QStringLiteral("Телефон"), 100}});
     Edit1->setToolTip(QStringLiteral("Введите часть ФИО для поиска"));
     Label1->setBuddy(Edit1);
-    ResetKey = named(new QPushButton(QStringLiteral("Сброс"), this), "ResetKey");
-    search->addWidget(Label1);
-    search->addWidget(Edit1, 1);
-    search->addWidget(ResetKey);
-    v->addLayout(search);
-
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    model_ = new TKontrModel(kontragent(), this);
-    const auto mark = [](const QVariant& del) {
-        return del.isValid() && !del.isNull() && del.toLongLong() != 0 ? QStringLiteral("*") : QString();
-    };
-    model_->setColumns({{QStringLiteral("Del"), QStringLiteral("Уд"), mark},
-                        {QStringLiteral("FIO"), QStringLiteral("ФИО"), {}},
-                        {QStringLiteral("DataR"), QStringLiteral("Дата рожд."), {}},
-                        {QStringLiteral("NasPunktR"), QStringLiteral("Город"), {}},
-                        {QStringLiteral("StreetR"), QStringLiteral("Улица"), {}},
-                        {QStringLiteral("DomR"), QStringLiteral("Дом"), {}},
-                        {QStringLiteral("KorpusR"), QStringLiteral("Корпус"), {}},
-                        {QStringLiteral("KvartiraR"), QStringLiteral("Квартира"), {}},
-                        {QStringLiteral("TelD"), QStringLiteral("Телефон"), {}}});
-    model_->attachView(DBGrid1);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setWordWrap(false);
-    DBGrid1->verticalHeader()->setVisible(false);
-    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
-    // Fixed widths: measuring the contents would read every row of a big table.
-    const int widths[] = {30, 250, 90, 130, 130, 50, 60, 70, 100};
-    for (int c = 0; c < int(std::size(widths)); ++c)
-        DBGrid1->setColumnWidth(c, widths[c]);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    DBGrid1->horizontalHeader()->setSortIndicatorShown(false);
-    DBGrid1->viewport()->installEventFilter(this);
-    v->addWidget(DBGrid1, 1);
-
-    auto* keys = new QHBoxLayout;
-    auto key = [&](const char* name, const QString& caption) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setAutoDefault(false);
-        keys->addWidget(b);
-        return b;
-    };
-    SelectKey = key("SelectKey", QStringLiteral("Выбрать"));
-    InsertKey = key("InsertKey", QStringLiteral("Добавить"));
-    EditKey = key("EditKey", QStringLiteral("Изменить"));
-    DeleteKey = key("DeleteKey", QStringLiteral("Удалить"));
-    RestoreKey = key("RestoreKey", QStringLiteral("Восстановить"));
-    keys->addStretch(1);
-    HelpKey = key("HelpKey", QStringLiteral("Справка"));
-    ResetKey->setAutoDefault(false);
-    v->addLayout(keys);
-    // Shown by the pickers only.
-    SelectKey->hide();
-
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    auto item = [this](const char* name, const QString& caption) {
-        QAction* a = PopupMenu1->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    PopupSelect = item("PopupSelect", QStringLiteral("Выбрать"));
-    PopupInsert = item("PopupInsert", QStringLiteral("Добавить"));
-    PopupEdit = item("PopupEdit", QStringLiteral("Изменить"));
-    PopupDelete = item("PopupDelete", QStringLiteral("Удалить"));
-    PopupRestore = item("PopupRestore", QStringLiteral("Восстановить"));
-
-    using vlt::guarded;
-    const auto click = [this](QPushButton* b, QAction* a, void (TFKontrList::*slot)()) {
-        connect(b, &QPushButton::clicked, this, guarded([this, slot](bool) { (this->*slot)(); }));
-        if (a)
-            connect(a, &QAction::triggered, this, guarded([this, slot](bool) { (this->*slot)(); }));
-    };
-    click(SelectKey, PopupSelect, &TFKontrList::SelectKeyClick);
-    click(InsertKey, PopupInsert, &TFKontrList::InsertKeyClick);
-    click(EditKey, PopupEdit, &TFKontrList::EditKeyClick);
-    click(DeleteKey, PopupDelete, &TFKontrList::DeleteKeyClick);
-    click(RestoreKey, PopupRestore, &TFKontrList::RestoreKeyClick);
-    click(ResetKey, nullptr, &TFKontrList::ResetKeyClick);
-    click(HelpKey, nullptr, &TFKontrList::HelpKeyClick);
-    connect(DBGrid1, &QTableView::doubleClicked, this, guarded([this](const QModelIndex&) { SelectKeyClick(); }));
-    // Each click on a title sorts by that column alone, ascending.
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            guarded([this](int section) { sortBy(section); }));
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit1Change(); }));
+    HelpKey = new QPushButton(QStringLiteral("Справка"), this);
+    HelpKey->setObjectName(QStringLiteral("HelpKey"));
+    HelpKey->setAutoDefault(false);
+    keys->addWidget(HelpKey);
+    connect(HelpKey, &QPushButton::clicked, this, vlt::guarded([this](bool) { HelpKeyClick(); }));
 
     resize(960, 560);
 }
 
 void TFKontrList::showEvent(QShowEvent* event)
 {
-    TVltWindow::showEvent(event);
+    TRegistryList::showEvent(event);
     vlt::runGuarded([this] {
         kontragent()->open();
         clearSearch();
     });
-}
-
-bool TFKontrList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::RightButton)
-            PopupMenu1->popup(e->globalPosition().toPoint());
-    }
-    return TVltWindow::eventFilter(watched, event);
 }
 
 void TFKontrList::done(int result)
@@ -238,7 +97,7 @@ void TFKontrList::done(int result)
     SelectKey->hide();
     // The tabs' look-ups list the same table: leave it unfiltered, on the row the caller reads.
     vlt::runGuarded([this] { clearSearch(); });
-    TVltWindow::done(result);
+    TRegistryList::done(result);
 }
 
 void TFKontrList::Edit1Change() { applySearch(); }

@@ -3,7 +3,7 @@
 // restores and picks the rows of the data module's Kontragent table. It owns no data: the
 // current row of ADOTableKontragent is the current counterparty, which the card edits and
 // the callers read after the window closes.
-#include "shell/window_base.h"
+#include "registries/registry_list.h"
 
 class QAction;
 class QLabel;
@@ -15,37 +15,20 @@ class TForm1;
 
 namespace vlt::widgets { class DatasetModel; }
 
-class TFKontrList : public TVltWindow {
+class TFKontrList : public TRegistryList {
     Q_OBJECT
 public:
     explicit TFKontrList(QWidget* parent = nullptr);
 
-    QLabel* Label2 = nullptr;      // the sorting note
     QLabel* Label1 = nullptr;      // " Поиск по ФИО"
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* ResetKey = nullptr;
-    QTableView* DBGrid1 = nullptr;
-    QPushButton* SelectKey = nullptr;
-    QPushButton* InsertKey = nullptr;
-    QPushButton* EditKey = nullptr;
-    QPushButton* DeleteKey = nullptr;
-    QPushButton* RestoreKey = nullptr;
     QPushButton* HelpKey = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* PopupSelect = nullptr;
-    QAction* PopupInsert = nullptr;
-    QAction* PopupEdit = nullptr;
-    QAction* PopupDelete = nullptr;
-    QAction* PopupRestore = nullptr;
 
-    vlt::widgets::DatasetModel* model() const { return model_; }
-
-    void SelectKeyClick();
-    void InsertKeyClick();
-    void EditKeyClick();
-    void DeleteKeyClick();
-    void RestoreKeyClick();
-    void ResetKeyClick();
+    void SelectKeyClick() override;
+    void InsertKeyClick() override;
+    void EditKeyClick() override;
+    void DeleteKeyClick() override;
+    void RestoreKeyClick() override;
+    void ResetKeyClick() override;
     void HelpKeyClick();
 
     // Closing returns the pick role to browse, whichever way the window closes.
@@ -53,19 +36,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
-    void Edit1Change();
+    void Edit1Change() override;
     // Filters the table by the search text; an empty text shows every row again and keeps
     // the current one.
     void applySearch();
     void clearSearch();
-    void sortBy(int column);
+    void sortBy(int column) override;
     void openCard();
 
-    vlt::widgets::DatasetModel* model_ = nullptr;
     QString applied_; // the search text the table is filtered by
 };
 

@@ -31,64 +31,14 @@
 
 using vlt::data::Dataset;
 using vlt::data::Filter;
+using vlt::registries::currentKey;
+using vlt::registries::postOrCancel;
+using vlt::registries::returnTo;
+using vlt::registries::setDeletionMark;
 
 namespace {
 
 Dataset* zts() { return DataModule20->ADOTableZTS; }
-
-// The grid's model: the deletion mark shows as a red bold star.
-class TObjModel : public vlt::widgets::DatasetModel {
-public:
-    using DatasetModel::DatasetModel;
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (index.isValid() && index.column() == 0) {
-            if (role == Qt::ForegroundRole)
-                return QColor(Qt::red);
-            if (role == Qt::FontRole) {
-                QFont f;
-                f.setBold(true);
-                return f;
-            }
-            if (role == Qt::TextAlignmentRole)
-                return int(Qt::AlignCenter);
-        }
-        return DatasetModel::data(index, role);
-    }
-};
-
-// Writes a change of the current row at once; a failed write leaves no pending buffer.
-void postOrCancel(Dataset* t)
-{
-    try {
-        t->post();
-    } catch (...) {
-        if (t->isEditing())
-            t->cancel();
-        throw;
-    }
-}
-
-void setDeletionMark(Dataset* t, bool marked)
-{
-    t->edit();
-    t->setValue(QStringLiteral("Del"), marked);
-    postOrCancel(t);
-}
-
-QVariant currentKey(Dataset* t)
-{
-    return t->isActive() && !t->isEmpty() ? t->value(QStringLiteral("Kod")) : QVariant();
-}
-
-// The insured-object look-up lists this table too and moves its cursor to its own key
-// whenever its rows are read again (a filter, a sort, a new row); the list puts it back.
-void returnTo(Dataset* t, const QVariant& kod)
-{
-    if (kod.isValid() && !kod.isNull() && currentKey(t) != kod)
-        t->locate(QStringLiteral("Kod"), kod);
-}
 
 // Search fields of ComboBox3, in the order of its items.
 const QString kSearchFields[] = {QStringLiteral("VIN"), QStringLiteral("RegZnak")};
@@ -96,136 +46,44 @@ const QString kSearchFields[] = {QStringLiteral("VIN"), QStringLiteral("RegZnak"
 } // namespace
 
 TFObjList::TFObjList(QWidget* parent)
-    : TVltWindow(QStringLiteral("FObjList"), QStringLiteral("Список объектов страхования"), parent)
+    : TRegistryList(QStringLiteral("FObjList"), QStringLiteral("Список объектов страхования"), parent)
 {
     build();
 }
 
 void TFObjList::build()
 {
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    auto* v = new QVBoxLayout(this);
-
-    Label2 = named(new QLabel(QStringLiteral(
-                       "Внимание! Для удобства поиска, в списке может быть произведена сортировка по одной из "
-                       "колонок. Для сортировки нажмите мышью на заголовок соответствующего столбца."),
-                       this),
-                   "Label2");
-    Label2->setWordWrap(true);
-    v->addWidget(Label2);
-
-    auto* search = new QHBoxLayout;
-    Label1 = named(new QLabel(QStringLiteral(" Поиск по"), this), "Label1");
-    ComboBox3 = named(new QComboBox(this), "ComboBox3");
-    ComboBox3->addItems({QStringLiteral("VIN №"), QStringLiteral("Рег. знак")});
-    ComboBox3->setCurrentIndex(0);
-    ComboBox3->setToolTip(QStringLiteral("Выберите поле поиска"));
-    Label1->setBuddy(ComboBox3);
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    ResetKey = named(new QPushButton(QStringLiteral("Сброс"), this), "ResetKey");
-    ResetKey->setAutoDefault(false);
-    search->addWidget(Label1);
-    search->addWidget(ComboBox3);
-    search->addWidget(Edit1, 1);
-    search->addWidget(ResetKey);
-    v->addLayout(search);
-
-    DBGrid1 = named(new QTableView(this), "DBGrid1");
-    model_ = new TObjModel(zts(), this);
-    const auto mark = [](const QVariant& del) {
-        return del.isValid() && !del.isNull() && del.toLongLong() != 0 ? QStringLiteral("*") : QString();
-    };
-    model_->setColumns({{QStringLiteral("Del"), QStringLiteral("Уд"), mark},
-                        {QStringLiteral("VIN"), QStringLiteral("VIN №"), {}},
-                        {QStringLiteral("TS"), QStringLiteral("Объект страхования"), {}},
-                        {QStringLiteral("RegZnak"), QStringLiteral("Рег. знак"), {}},
-                        {QStringLiteral("GodV"), QStringLiteral("Год выпуска"), {}}});
-    model_->attachView(DBGrid1);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setWordWrap(false);
-    DBGrid1->verticalHeader()->setVisible(false);
-    DBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(DBGrid1->fontMetrics().height() + 6);
-    // Fixed widths: measuring the contents would read every row of a big table.
-    const int widths[] = {30, 170, 280, 100, 90};
-    for (int c = 0; c < int(std::size(widths)); ++c)
-        DBGrid1->setColumnWidth(c, widths[c]);
-    DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    DBGrid1->horizontalHeader()->setSortIndicatorShown(false);
-    DBGrid1->viewport()->installEventFilter(this);
-    v->addWidget(DBGrid1, 1);
-
-    auto* keys = new QHBoxLayout;
-    auto key = [&](const char* name, const QString& caption) {
-        auto* b = named(new QPushButton(caption, this), name);
-        b->setAutoDefault(false);
-        keys->addWidget(b);
-        return b;
-    };
-    SelectKey = key("SelectKey", QStringLiteral("Выбрать"));
-    InsertKey = key("InsertKey", QStringLiteral("Добавить"));
-    EditKey = key("EditKey", QStringLiteral("Изменить"));
-    DeleteKey = key("DeleteKey", QStringLiteral("Удалить"));
-    RestoreKey = key("RestoreKey", QStringLiteral("Восстановить"));
-    keys->addStretch(1);
-    v->addLayout(keys);
-    // Shown by the picker only.
-    SelectKey->hide();
-
-    PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    auto item = [this](const char* name, const QString& caption) {
-        QAction* a = PopupMenu1->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
-    PopupSelect = item("PopupSelect", QStringLiteral("Выбрать"));
-    PopupInsert = item("PopupInsert", QStringLiteral("Добавить"));
-    PopupEdit = item("PopupEdit", QStringLiteral("Изменить"));
-    PopupDelete = item("PopupDelete", QStringLiteral("Удалить"));
-    PopupRestore = item("PopupRestore", QStringLiteral("Восстановить"));
-
-    using vlt::guarded;
-    const auto click = [this](QPushButton* b, QAction* a, void (TFObjList::*slot)()) {
-        connect(b, &QPushButton::clicked, this, guarded([this, slot](bool) { (this->*slot)(); }));
-        if (a)
-            connect(a, &QAction::triggered, this, guarded([this, slot](bool) { (this->*slot)(); }));
-    };
-    click(SelectKey, PopupSelect, &TFObjList::SelectKeyClick);
-    click(InsertKey, PopupInsert, &TFObjList::InsertKeyClick);
-    click(EditKey, PopupEdit, &TFObjList::EditKeyClick);
-    click(DeleteKey, PopupDelete, &TFObjList::DeleteKeyClick);
-    click(RestoreKey, PopupRestore, &TFObjList::RestoreKeyClick);
-    click(ResetKey, nullptr, &TFObjList::ResetKeyClick);
-    connect(DBGrid1, &QTableView::doubleClicked, this, guarded([this](const QModelIndex&) { SelectKeyClick(); }));
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            guarded([this](int section) { sortBy(section); }));
+    buildList(
+        zts(),
+        [this](QHBoxLayout* search) {
+            Label1 = new QLabel(QStringLiteral(" Поиск по"), this);
+            Label1->setObjectName(QStringLiteral("Label1"));
+            ComboBox3 = new QComboBox(this);
+            ComboBox3->setObjectName(QStringLiteral("ComboBox3"));
+            ComboBox3->addItems({QStringLiteral("VIN №"), QStringLiteral("Рег. знак")});
+            ComboBox3->setCurrentIndex(0);
+            ComboBox3->setToolTip(QStringLiteral("Выберите поле поиска"));
+            Label1->setBuddy(ComboBox3);
+            search->addWidget(Label1);
+            search->addWidget(ComboBox3);
+        },
+        {{QStringLiteral("Del"), QStringLiteral("Уд"), 30},
+         {QStringLiteral("VIN"), QStringLiteral("VIN №"), 170},
+         {QStringLiteral("TS"), QStringLiteral("Объект страхования"), 280},
+         {QStringLiteral("RegZnak"), QStringLiteral("Рег. знак"), 100},
+         {QStringLiteral("GodV"), QStringLiteral("Год выпуска"), 90}});
     // A change of the field searched waits for the next change of the text.
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit1Change(); }));
 
     resize(760, 480);
 }
 
 void TFObjList::showEvent(QShowEvent* event)
 {
-    TVltWindow::showEvent(event);
+    TRegistryList::showEvent(event);
     vlt::runGuarded([this] {
         zts()->open();
         clearSearch();
     });
-}
-
-bool TFObjList::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == DBGrid1->viewport() && event->type() == QEvent::MouseButtonRelease) {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::RightButton)
-            PopupMenu1->popup(e->globalPosition().toPoint());
-    }
-    return TVltWindow::eventFilter(watched, event);
 }
 
 void TFObjList::done(int result)
@@ -235,7 +93,7 @@ void TFObjList::done(int result)
     // The insured-object look-up lists the same table: leave it unfiltered, on the row the
     // caller reads.
     vlt::runGuarded([this] { clearSearch(); });
-    TVltWindow::done(result);
+    TRegistryList::done(result);
 }
 
 void TFObjList::Edit1Change() { applySearch(); }

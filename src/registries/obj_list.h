@@ -3,7 +3,7 @@
 // restores and picks the rows of the data module's ZTS table. It owns no data: the current
 // row of ADOTableZTS is the current vehicle, which the card edits and the pick writes into
 // the contract being entered.
-#include "shell/window_base.h"
+#include "registries/registry_list.h"
 
 #include <QString>
 
@@ -18,58 +18,38 @@ class TForm1;
 
 namespace vlt::widgets { class DatasetModel; }
 
-class TFObjList : public TVltWindow {
+class TFObjList : public TRegistryList {
     Q_OBJECT
 public:
     explicit TFObjList(QWidget* parent = nullptr);
 
-    QLabel* Label2 = nullptr;    // the sorting note
     QLabel* Label1 = nullptr;    // " Поиск по"
     QComboBox* ComboBox3 = nullptr; // the field searched
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* ResetKey = nullptr;
-    QTableView* DBGrid1 = nullptr;
-    QPushButton* SelectKey = nullptr;
-    QPushButton* InsertKey = nullptr;
-    QPushButton* EditKey = nullptr;
-    QPushButton* DeleteKey = nullptr;
-    QPushButton* RestoreKey = nullptr;
-    QMenu* PopupMenu1 = nullptr;
-    QAction* PopupSelect = nullptr;
-    QAction* PopupInsert = nullptr;
-    QAction* PopupEdit = nullptr;
-    QAction* PopupDelete = nullptr;
-    QAction* PopupRestore = nullptr;
 
-    vlt::widgets::DatasetModel* model() const { return model_; }
-
-    void SelectKeyClick();
-    void InsertKeyClick();
-    void EditKeyClick();
-    void DeleteKeyClick();
-    void RestoreKeyClick();
-    void ResetKeyClick();
+    void SelectKeyClick() override;
+    void InsertKeyClick() override;
+    void EditKeyClick() override;
+    void DeleteKeyClick() override;
+    void RestoreKeyClick() override;
+    void ResetKeyClick() override;
 
     // Closing returns the pick role to browse, whichever way the window closes.
     void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
-    void Edit1Change();
+    void Edit1Change() override;
     // Filters the table by the search text in the chosen field; an empty text shows every
     // row again and keeps the current one.
     void applySearch();
     void clearSearch();
-    void sortBy(int column);
+    void sortBy(int column) override;
     void openCard();
     // The pick of role 1: the vehicle into the live contract row of the current tab.
     void pickIntoContract();
-
-    vlt::widgets::DatasetModel* model_ = nullptr;
 };
 
 namespace vlt::obj {
