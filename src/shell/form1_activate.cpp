@@ -14,6 +14,7 @@
 #include "shell/globals.h"
 #include "shell/main_window_rules.h"
 #include "shell/program.h"
+#include "shell/privet.h"
 #include "shell/schema_upgrade.h"
 #include "shell/version_check.h"
 #include "shell/windows.h"
@@ -160,4 +161,7 @@ void TForm1::FormActivate()
     dago->Label312->setEnabled(spb);
     if (!spb && dago->ComboBox26->count() > 0)
         dago->ComboBox26->setCurrentIndex(0);
+
+    // 16. Once per run, the greeting with the release notes.
+    vlt::shellwin::showGreetingOnce();
 }

@@ -3,8 +3,3 @@
 // caption, and says so on its face. A window that gets built moves to a file of its own.
 #include "shell/window_base.h"
 
-class TFPrivet : public TPendingWindow {
-public:
-    explicit TFPrivet(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FPrivet"), QStringLiteral("Начало работы"), parent) {}
-};

@@ -6,6 +6,7 @@
 #include "shell/windows.h"
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
+#include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     registries::wireCounterpartyPickers(Form1);
     registries::wireVehiclePickers(Form1);
     shellwin::wireSettingsMenu(Form1);
+    shellwin::wireMenus(Form1);
     splash->hide();
     delete splash;
 }

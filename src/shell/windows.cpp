@@ -19,6 +19,9 @@
 #include "shell/param.h"
 #include "shell/podr_vlt.h"
 
+// Greeting window
+#include "shell/privet.h"
+
 #include <QHash>
 #include <functional>
 

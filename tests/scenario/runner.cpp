@@ -143,6 +143,16 @@ void Runner::ensureFolder()
         QFile(folder_ + QStringLiteral("base.db")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         QSettings ini(folder_ + QStringLiteral("db.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("base/path"), folder_ + QStringLiteral("base.db"));
+        ini.sync();
+        // The greeting is modal; a scenario that wants it switches it on with sql.
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder_ + QStringLiteral("base.db"));
+            if (db.open())
+                QSqlQuery(db).exec(QStringLiteral("UPDATE Nastroyki SET Fz=0"));
+        }
+        QSqlDatabase::removeDatabase(name);
     }
     vlt::program::setProgramFolder(folder_);
 }

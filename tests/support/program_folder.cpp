@@ -18,6 +18,8 @@ ProgramFolder::ProgramFolder(bool withDatabase)
         QFile::copy(QStringLiteral(VLT_SEED_DB), dbPath());
         QFile(dbPath()).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
         write(QStringLiteral("db.ini"), "[base]\npath=" + dbPath().toUtf8() + "\n");
+        // The greeting is modal; tests that want it switch it on.
+        exec(QStringLiteral("UPDATE Nastroyki SET Fz=0"));
     }
     vlt::program::setProgramFolder(path());
 }

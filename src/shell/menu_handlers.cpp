@@ -1,0 +1,91 @@
+#include "shell/menu_handlers.h"
+
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/shell.h"
+#include "shell/form1.h"
+#include "shell/help.h"
+#include "shell/main_menu.h"
+#include "shell/privet.h"
+#include "shell/program.h"
+#include "shell/windows.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace vlt::shellwin {
+
+QString documentPath(const QString& programFolder, const QString& file)
+{
+    const QString exact = programFolder + file;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("doc") || suffix == QLatin1String("xls")) {
+        const QString newer = exact + QLatin1Char('x');
+        if (QFileInfo(newer).isFile())
+            return newer;
+    }
+    return {};
+}
+
+bool openDocument(const QString& item)
+{
+    for (const mainmenu::Document& doc : mainmenu::documents()) {
+        if (doc.item != item)
+            continue;
+        const QString path = documentPath(program::programFolder(), doc.file);
+        if (path.isEmpty())
+            dlg::message(doc.missing);
+        else
+            shell::openFile(path);
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// By variable name, so that these openers need not know which of the windows are built.
+void showModal(const QString& variable)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(windows::create(variable)))
+        dialog->exec();
+}
+
+} // namespace
+
+void wireMenus(TForm1* form)
+{
+    const char* const kWired = "vltShellMenusWired";
+    if (form->property(kWired).toBool())
+        return;
+    form->setProperty(kWired, true);
+
+    auto on = [form](const char* name, std::function<void()> handler) {
+        if (QAction* a = form->menu[QLatin1String(name)])
+            QObject::connect(a, &QAction::triggered, form, vlt::guarded([handler](bool) { handler(); }));
+    };
+
+    for (const mainmenu::Document& doc : mainmenu::documents()) {
+        const QString item = doc.item;
+        if (QAction* a = form->menu[item])
+            QObject::connect(a, &QAction::triggered, form, vlt::guarded([item](bool) { openDocument(item); }));
+    }
+    // The travel rules are built from their template by the print routines, which are not
+    // there yet; the item stays off until they are.
+    if (QAction* a = form->menu[QStringLiteral("M_VZR_Usl")])
+        a->setEnabled(false);
+
+    on("M_Help", [form] { help::openTopic(mainmenu::helpTopicOfTab(form->PageControl1->currentIndex())); });
+    on("M_Fz", [] { FPrivet->exec(); });
+    on("M_Del", [] { showModal(QStringLiteral("FDelOb")); });
+    on("M_BD", [] { showModal(QStringLiteral("FUniBD")); });
+    on("M_BSO", [] { showModal(QStringLiteral("FBSO")); });
+    on("M_DS", [] { showModal(QStringLiteral("FDSList")); });
+    on("M_XML", [] { showModal(QStringLiteral("FXMLBord")); });
+}
+
+} // namespace vlt::shellwin
