@@ -3,12 +3,6 @@
 // caption, and says so on its face. A window that gets built moves to a file of its own.
 #include "shell/window_base.h"
 
-class TFOpisSS : public TPendingWindow {
-public:
-    explicit TFOpisSS(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FOpisSS"), QStringLiteral("Описание"), parent) {}
-};
-
 class TFNFran : public TPendingWindow {
 public:
     explicit TFNFran(QWidget* parent = nullptr)
@@ -19,16 +13,4 @@ class TFTerVZR : public TPendingWindow {
 public:
     explicit TFTerVZR(QWidget* parent = nullptr)
         : TPendingWindow(QStringLiteral("FTerVZR"), QStringLiteral("Список территорий ВЗР"), parent) {}
-};
-
-class TFOpis : public TPendingWindow {
-public:
-    explicit TFOpis(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FOpis"), QStringLiteral("Варианты страхования"), parent) {}
-};
-
-class TFOpisPUS : public TPendingWindow {
-public:
-    explicit TFOpisPUS(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FOpisPUS"), QStringLiteral("Направление для составления Заключения о Противоугонных Системах"), parent) {}
 };

@@ -6,6 +6,7 @@
 #include "shell/windows.h"
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
+#include "calc/opis.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -78,6 +79,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     registries::wireVehiclePickers(Form1);
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
+    calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;
 }

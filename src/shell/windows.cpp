@@ -12,13 +12,14 @@
 // Counterparty card and the OSAGO classes window beside it
 #include "registries/kontrag.h"
 #include "calc/opis_kbm.h"
+// Information windows of the "?" panels
+#include "calc/opis.h"
 // Vehicle list and card
 #include "registries/obj_list.h"
 #include "registries/obj.h"
 // Settings and subdivisions windows
 #include "shell/param.h"
 #include "shell/podr_vlt.h"
-
 // Greeting window
 #include "shell/privet.h"
 
