@@ -131,6 +131,7 @@ void TForm1::buildFrame()
     connectSave();
     // New-version command of the Help menu (shell/version_check.cpp).
     vlt::version::connectMenu(this);
+    connectNewAndChange();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

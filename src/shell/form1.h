@@ -116,6 +116,16 @@ public:
     // Binds Image2 and M_Save; once, at creation.
     void connectSave();
 
+    // ---- New calculation and change mode (calc/new_calculation.cpp, calc/change_mode.cpp)
+    // New calculation (M_NewStrah, Ctrl+N): on confirmation resets the current tab, gives up
+    // or keeps its live row and clears its flags; lays the frame out whatever the answer.
+    void M_NewStrahClick();
+    // Change of the saved contract shown (Image14, M_Change): on confirmation its row goes
+    // into edit state, the issue date to today, and the tab into change mode.
+    void Image14Click();
+    // Binds M_NewStrah, M_Change and Image14; once, at creation.
+    void connectNewAndChange();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

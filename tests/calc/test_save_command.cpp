@@ -390,6 +390,7 @@ TEST_F(SaveCommand, ResaveGuardOffersNewCalculationInsteadOfASecondRow)
     t->EditSerVzn->setText(QStringLiteral("99"));
     QSignalSpy newCalculation(f->menu[QStringLiteral("M_NewStrah")], &QAction::triggered);
     vlttest::dialogs().expectMessage(QStringLiteral("Для создания нового взноса необходимо нажать на кнопку \"Новый расчет\"!"));
+    vlttest::dialogs().answerNo(QStringLiteral("Произвести подготовку к новому расчету?"));
     saveByMenu();
     vlttest::verifyDialogsDone();
     EXPECT_EQ(newCalculation.count(), 1);

@@ -1,0 +1,70 @@
+// Change mode: the saved contract shown becomes editable in place, so that the next save
+// rewrites its row instead of inserting one.
+#include "calc/frame_panels.h"
+#include "calc/tab_control.h"
+#include "calc/tab_flags.h"
+#include "calc/tab_state.h"
+#include "calc/vzn_tab.h"
+#include "platform/clock.h"
+#include "platform/data/dataset.h"
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/image_button.h"
+#include "platform/widgets/time_edit.h"
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/windows.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+namespace {
+
+namespace calc = vlt::calc;
+using vlt::data::Dataset;
+
+// The issue date of each tab, by product index.
+const char* const kIssueDate[] = {"DBDateTimeKASKODate", "DBDateTimeGruzDate", "DBDateTimeDAGODate",
+                                  "DBDateTimeVZRDate",   "DBDateTimeNSDate",   "DBDateTimeAVIADate",
+                                  "DBDateTimeRJDDate",   "DBDateTimeVznDate"};
+
+bool officeMode()
+{
+    Dataset* s = DataModule20->ADOTableNastroyki;
+    s->open();
+    return !s->isEmpty() && s->asBool(QStringLiteral("PR1"));
+}
+
+} // namespace
+
+void TForm1::Image14Click()
+{
+    if (!vlt::dlg::yesNo(QStringLiteral("Внимание! При изменении договора, будет изменена дата выдачи полиса "
+                                        "(квитанции) на текущую дату.\nПродолжить?")))
+        return;
+    const int tab = PageControl1->currentIndex();
+    if (tab < 0 || tab >= int(std::size(kIssueDate)))
+        return;
+    calc::tabflags::change(tab);
+    // The row goes into edit before the date is set, so that the new date is written into it.
+    if (Dataset* row = calc::liverow::of(this, tab).table) {
+        row->open();
+        if (row->state() == Dataset::State::Browse && !row->isEmpty())
+            row->edit();
+    }
+    if (auto* d = tabSheets[tab]->findChild<vlt::widgets::DBDateEdit*>(QLatin1String(kIssueDate[tab])))
+        d->setValue(vlt::clk::today());
+    if (tab == calc::Vzn)
+        vzn->MaskEditKvit->setReadOnly(!officeMode());
+    TabControl();
+}
+
+void TForm1::connectNewAndChange()
+{
+    connect(menu[QStringLiteral("M_NewStrah")], &QAction::triggered, this,
+            vlt::guarded([this](bool) { M_NewStrahClick(); }));
+    connect(menu[QStringLiteral("M_Change")], &QAction::triggered, this,
+            vlt::guarded([this](bool) { Image14Click(); }));
+    connect(frame->Image14, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { Image14Click(); }));
+}
