@@ -2,7 +2,7 @@
 // (calc/dago_premium), shows its messages in order and writes the premium back; the handlers
 // of the inputs keep the dependent controls in step and compute again.
 #include "calc/cargo_tab.h"
-#include "calc/dago_premium.h"
+#include "rules/dago/dago_premium.h"
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
 #include "calc/frame_panels.h"
@@ -13,7 +13,7 @@
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
 #include "shell/data_module.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/windows.h"
 

@@ -5,7 +5,7 @@
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
-#include "calc/kasko_premium.h"
+#include "rules/kasko/kasko_premium.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
 #include "calc/tab_state.h"

@@ -7,7 +7,7 @@
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
-#include "calc/kasko_vehicle.h"
+#include "rules/kasko/kasko_vehicle.h"
 #include "calc/tab_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

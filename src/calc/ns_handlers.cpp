@@ -4,7 +4,7 @@
 // write the results back. Setting a control from code runs its handler, so unticking a risk
 // from the product rule recomputes the premium just as the user's click does.
 #include "calc/frame_panels.h"
-#include "calc/ns_premium.h"
+#include "rules/ns/ns_premium.h"
 #include "calc/ns_tab.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_state.h"
@@ -22,7 +22,7 @@
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
 #include "shell/data_module.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/windows.h"
 

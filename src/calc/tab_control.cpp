@@ -23,7 +23,7 @@
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/time_edit.h"
 #include "shell/data_module.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/globals.h"
 #include "shell/windows.h"

@@ -4,7 +4,7 @@
 #include "calc/frame_panels.h"
 #include "calc/rjd_tab.h"
 #include "calc/tab_flags.h"
-#include "calc/travel_accident_premium.h"
+#include "rules/travel/travel_accident_premium.h"
 #include "platform/errors.h"
 #include "platform/widgets/image_button.h"
 #include "shell/form1.h"

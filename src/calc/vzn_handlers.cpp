@@ -2,7 +2,7 @@
 // receipt inputs colours the tab (required_fields.cpp).
 #include "calc/frame_panels.h"
 #include "calc/tab_flags.h"
-#include "calc/vzn_rules.h"
+#include "rules/receipts/vzn_rules.h"
 #include "calc/vzn_tab.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"

@@ -15,7 +15,7 @@
 #include "platform/widgets/string_grid.h"
 #include "registries/pick_roles.h"
 #include "shell/data_module.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/windows.h"
 

@@ -7,7 +7,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "registries/lat_to_rus.h"
+#include "rules/registries/lat_to_rus.h"
 #include "registries/pick_roles.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"

@@ -2,7 +2,7 @@
 // The counterparty card: edits the current row of the data module's Kontragent table, which
 // its opener has put into insert or edit state. OK checks and posts; every other way of
 // closing drops what was not posted. A black-listed person is never saved.
-#include "registries/kontrag_checks.h"
+#include "rules/registries/kontrag_checks.h"
 #include "shell/window_base.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "registries/obj_checks.h"
 
-#include "registries/lat_to_rus.h"
+#include "rules/registries/lat_to_rus.h"
 
 #include <QRegularExpression>
 

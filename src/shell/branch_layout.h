@@ -4,8 +4,8 @@
 // wants and applies the answer to the controls, the tariff tables and the report forms.
 // A branch code the program does not know is laid out as Samara, the last alternative of
 // every rule; only the tariff filters keep the code as it is, so its tables stay its own.
-#include "calc/kasko_vehicle.h"
-#include "printing/form_offsets.h"
+#include "rules/kasko/kasko_vehicle.h"
+#include "rules/printing/form_offsets.h"
 
 #include <QString>
 #include <QStringList>

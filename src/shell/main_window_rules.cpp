@@ -1,7 +1,7 @@
 #include "shell/main_window_rules.h"
 
 #include "platform/text.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/globals.h"
 
 namespace vlt::mainwin {

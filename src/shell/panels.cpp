@@ -20,7 +20,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
-#include "printing/form_offsets.h"
+#include "rules/printing/form_offsets.h"
 #include "shell/branch_layout.h"
 #include "shell/data_module.h"
 #include "shell/globals.h"

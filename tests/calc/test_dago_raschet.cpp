@@ -2,7 +2,7 @@
 // 600 000): the user picks a sum from the keyboard and the premium appears; the owner choice
 // runs the driver handlers it sets.
 #include "calc/cargo_tab.h"
-#include "calc/dago_premium.h"
+#include "rules/dago/dago_premium.h"
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
 #include "calc/frame_panels.h"
@@ -11,7 +11,7 @@
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
 #include "shell/data_module.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/main_window_rules.h"
 #include "shell/windows.h"

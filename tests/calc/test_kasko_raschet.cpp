@@ -2,7 +2,7 @@
 // calculation page and the calculate picture clicked.
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
-#include "calc/kasko_premium.h"
+#include "rules/kasko/kasko_premium.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
 #include "calc/tab_state.h"

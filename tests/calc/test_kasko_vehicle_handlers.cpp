@@ -4,7 +4,7 @@
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_tab.h"
-#include "calc/kasko_vehicle.h"
+#include "rules/kasko/kasko_vehicle.h"
 #include "calc/tab_state.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

@@ -2,7 +2,7 @@
 // contract from the product to the premium and its two instalments, the express kind that
 // two products refuse, and the persons grid filled through the counterparty list.
 #include "calc/frame_panels.h"
-#include "calc/ns_premium.h"
+#include "rules/ns/ns_premium.h"
 #include "calc/ns_tab.h"
 #include "calc/tab_state.h"
 #include "platform/clock.h"
@@ -16,7 +16,7 @@
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
 #include "shell/data_module.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/globals.h"
 #include "shell/main_window_rules.h"

@@ -2,7 +2,7 @@
 // as shown, the replaced receipt's controls, and the handlers on the program's own tab.
 #include "calc/frame_panels.h"
 #include "calc/tab_state.h"
-#include "calc/vzn_rules.h"
+#include "rules/receipts/vzn_rules.h"
 #include "calc/vzn_tab.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"

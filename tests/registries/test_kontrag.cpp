@@ -3,7 +3,7 @@
 // letters offer, the black list, and what each way of closing leaves in the database.
 #include "calc/opis_kbm.h"
 #include "registries/kontrag.h"
-#include "registries/kontrag_checks.h"
+#include "rules/registries/kontrag_checks.h"
 #include "registries/pick_roles.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"

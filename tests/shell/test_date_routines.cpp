@@ -1,5 +1,6 @@
 // End of cover, instalment dates, whole years, month lengths and the user name.
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
+#include "shell/user_name.h"
 
 #include "support/test_env.h"
 

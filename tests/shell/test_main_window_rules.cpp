@@ -2,7 +2,7 @@
 // DAGO sums and the status line.
 #include "shell/main_window_rules.h"
 
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "calc/ns_premium.h"
+#include "rules/ns/ns_premium.h"
 
 #include "platform/text.h"
-#include "shell/date_routines.h"
+#include "rules/shell/date_routines.h"
 
 namespace vlt::calc::ns {
 

@@ -1,4 +1,4 @@
-#include "printing/form_offsets.h"
+#include "rules/printing/form_offsets.h"
 
 namespace vlt::printing {
 

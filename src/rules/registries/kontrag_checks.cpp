@@ -1,6 +1,6 @@
-#include "registries/kontrag_checks.h"
+#include "rules/registries/kontrag_checks.h"
 
-#include "registries/lat_to_rus.h"
+#include "rules/registries/lat_to_rus.h"
 
 namespace vlt::kontrag {
 

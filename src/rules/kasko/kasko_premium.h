@@ -8,7 +8,7 @@
 // Factors travel as the texts of their edits (decimal comma), because saving, printing and the
 // export store and read those texts: a table field arrives as the data set shows it and is
 // written unchanged; a computed figure is written in the shortest form ("4,2", not "4,20").
-#include "calc/kasko_vehicle.h"
+#include "rules/kasko/kasko_vehicle.h"
 
 #include <QList>
 #include <QMap>

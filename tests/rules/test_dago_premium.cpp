@@ -1,7 +1,7 @@
 // The DAGO premium as a plain calculation: the premium table, the category B factors, the
 // refusals with their messages, the 600 000 raise, the manual premium and the texts.
-#include "calc/dago_premium.h"
-#include "calc/kasko_premium.h"
+#include "rules/dago/dago_premium.h"
+#include "rules/kasko/kasko_premium.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "calc/dago_premium.h"
+#include "rules/dago/dago_premium.h"
 
-#include "calc/kasko_premium.h"
+#include "rules/kasko/kasko_premium.h"
 
 namespace vlt::calc::dago {
 

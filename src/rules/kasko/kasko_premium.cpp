@@ -1,4 +1,4 @@
-#include "calc/kasko_premium.h"
+#include "rules/kasko/kasko_premium.h"
 
 #include "platform/text.h"
 

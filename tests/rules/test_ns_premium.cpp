@@ -1,7 +1,7 @@
 // The accident premium rules: risk rates per product, the days factor, the factors and the
 // premium of a "СТАНДАРТ" contract, the express premium, the limits and the instalments, and
 // where an added insured person goes.
-#include "calc/ns_premium.h"
+#include "rules/ns/ns_premium.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

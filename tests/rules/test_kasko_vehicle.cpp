@@ -1,5 +1,5 @@
 // KASKO vehicle block: value band and tariff group, base-tariff column, enable rules.
-#include "calc/kasko_vehicle.h"
+#include "rules/kasko/kasko_vehicle.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

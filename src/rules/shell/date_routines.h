@@ -1,6 +1,6 @@
 #pragma once
 // Calendar routines of the product tabs: the end of cover, instalment dates, whole years,
-// month lengths, and the name of the user logged on.
+// month lengths.
 #include <QDate>
 #include <QString>
 
@@ -23,5 +23,3 @@ QDate IncMesDate(const QDate& date, int srokMes);
 // Whole years from `earlier` to `later`; negative when `later` comes first.
 int FullYears(const QDate& later, const QDate& earlier);
 
-// The user logged on, or "Unknown".
-QString GetWinUserName();

@@ -1,7 +1,7 @@
 // The KASKO premium as a plain calculation: every branch's factors, the deductibles, the
 // tariff and its rounding, the two floors, the credit term, the last-year tariff, the
 // refusals and the notes that appear once per calculation.
-#include "calc/kasko_premium.h"
+#include "rules/kasko/kasko_premium.h"
 
 #include <gtest/gtest.h>
 

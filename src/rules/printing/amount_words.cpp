@@ -1,4 +1,4 @@
-#include "printing/amount_words.h"
+#include "rules/printing/amount_words.h"
 
 #include <array>
 

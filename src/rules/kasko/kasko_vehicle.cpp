@@ -1,4 +1,4 @@
-#include "calc/kasko_vehicle.h"
+#include "rules/kasko/kasko_vehicle.h"
 
 #include <algorithm>
 #include <array>

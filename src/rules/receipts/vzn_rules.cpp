@@ -1,4 +1,4 @@
-#include "calc/vzn_rules.h"
+#include "rules/receipts/vzn_rules.h"
 
 #include "platform/text.h"
 

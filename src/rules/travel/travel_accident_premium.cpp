@@ -1,4 +1,4 @@
-#include "calc/travel_accident_premium.h"
+#include "rules/travel/travel_accident_premium.h"
 
 #include "platform/text.h"
 

@@ -1,5 +1,5 @@
 // Amounts in words as the printed forms show them; zero digits keep their blanks.
-#include "printing/amount_words.h"
+#include "rules/printing/amount_words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Latin look-alike letters replaced in names and in registration plates.
-#include "registries/lat_to_rus.h"
+#include "rules/registries/lat_to_rus.h"
 
 #include <gtest/gtest.h>
 

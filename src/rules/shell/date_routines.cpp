@@ -1,6 +1,4 @@
-#include "shell/date_routines.h"
-
-#include "platform/shell.h"
+#include "rules/shell/date_routines.h"
 
 int SrokMes = 0; // every caller sets the term first
 
@@ -57,13 +55,4 @@ int FullYears(const QDate& later, const QDate& earlier)
         || (later.month() == earlier.month() && later.day() < earlier.day()))
         --years;
     return years;
-}
-
-QString GetWinUserName()
-{
-    // The name must fit the 255-character buffer with its terminating null.
-    const QString name = vlt::shell::userName();
-    if (name.isEmpty() || name.size() > 254)
-        return QStringLiteral("Unknown");
-    return name;
 }

@@ -1,4 +1,4 @@
-#include "registries/lat_to_rus.h"
+#include "rules/registries/lat_to_rus.h"
 
 #include <iterator>
 
