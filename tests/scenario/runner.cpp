@@ -20,6 +20,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,17 @@
 namespace vltscn {
 
 namespace {
+
+struct Extension {
+    CommandBody body;
+    bool setup = false;
+};
+
+QHash<QString, Extension>& extensions()
+{
+    static QHash<QString, Extension> commands;
+    return commands;
+}
 
 const QStringList kBoxCommands = {QStringLiteral("answer"), QStringLiteral("expect-message"),
                                   QStringLiteral("folder")};
@@ -108,6 +120,11 @@ QString Runner::expand(const QString& text) const
     t.replace(QLatin1String("\\n"), QLatin1String("\n"));
     t.replace(QLatin1String("{prog}"), folder_);
     return t;
+}
+
+Command::Command(const char* name, CommandBody body, bool setup)
+{
+    extensions().insert(QString::fromLatin1(name), Extension{std::move(body), setup});
 }
 
 void Runner::failNow(const QString& why)
@@ -464,6 +481,12 @@ void Runner::execute(const Line& l)
     if (kSetupCommands.contains(c) && c != QLatin1String("now") && c != QLatin1String("today")
         && c != QLatin1String("program-folder"))
         ensureFolder();
+    if (const auto ext = extensions().constFind(c); ext != extensions().constEnd()) {
+        if (ext->setup)
+            ensureFolder();
+        ext->body(*this, l);
+        return;
+    }
 
     if (c == QLatin1String("program-folder")) {
         if (!folder_.isEmpty())

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -21,6 +22,16 @@ struct Line {
     QString tail;  // everything after the blank that follows the name
 };
 
+class Runner;
+
+// A command that one subsystem's scenarios need, kept in a file of its own beside the runner:
+// `static const vltscn::Command cmd("expect-thing", [](vltscn::Runner& r, const vltscn::Line& l) {...});`
+// `setup` commands may stand before `start` and get the program folder made for them.
+using CommandBody = std::function<void(Runner&, const Line&)>;
+struct Command {
+    Command(const char* name, CommandBody body, bool setup = false);
+};
+
 class Runner : public QObject {
     Q_OBJECT
 public:
@@ -29,17 +40,23 @@ public:
     // Runs the scenario inside the application's event loop; returns the exit code.
     int run();
 
+    // For the commands of other files: the program folder (with trailing slash), the folder
+    // of the scenario file, a control or menu item by name, {prog} and \n expanded, and the
+    // end of the run with the line's own message.
+    QString folder() const { return folder_; }
+    QString sourceFolder() const { return sourceFolder_; }
+    QWidget* find(const QString& name, bool mustExist = true);
+    QObject* findObject(const QString& name);
+    QString expand(const QString& text) const;
+    [[noreturn]] void fail(const Line& l, const QString& why);
+
 private:
     void step();
     void execute(const Line& l);
     void queueBoxes();
     void checkBoxesDone(const Line& l);
-    void fail(const Line& l, const QString& why);
-    void failNow(const QString& why);
+    [[noreturn]] void failNow(const QString& why);
     void ensureFolder();
-    QWidget* find(const QString& name, bool mustExist = true);
-    QObject* findObject(const QString& name);
-    QString expand(const QString& text) const;
     QString shownText(QObject* o) const;
 
     void doSet(QWidget* w, const QString& text);
