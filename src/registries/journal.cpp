@@ -155,6 +155,7 @@ void TFDSList::build()
     PopupMenu1->insertAction(PopupDelete, PopupProl);
 
     DBGrid1->setItemDelegateForColumn(1, new MarkerDelegate(this));
+    DBGrid1->setColumnHidden(0, true);
 
     using vlt::guarded;
     connect(ProlKey, &QPushButton::clicked, this, guarded([this](bool) { ProlKeyClick(); }));
@@ -252,6 +253,8 @@ void TFDSList::GridDS()
         q->setParam(QStringLiteral("pSearch"), journal::prefixPattern(typed));
     q->open();
     model_->setColumns(columnsOf(chosen, *l));
+    // The key column is there for the commands, not for the eye.
+    DBGrid1->setColumnHidden(0, true);
     if (!q->isEmpty())
         q->first();
 }
