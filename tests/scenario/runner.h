@@ -49,6 +49,9 @@ public:
     QObject* findObject(const QString& name);
     QString expand(const QString& text) const;
     [[noreturn]] void fail(const Line& l, const QString& why);
+    // The first column of the first row of a statement on a database file of the program
+    // folder, read-only; "(no row)" when there is none.
+    QString firstValue(const Line& l, const QString& file, const QString& sql);
 
 private:
     void step();
