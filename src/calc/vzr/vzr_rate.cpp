@@ -44,7 +44,7 @@ void TVzrTab::Button7Click()
         recomputeAll();
         return;
     }
-    if (currency == QLatin1String("РУБ")) {
+    if (currency == QStringLiteral("РУБ")) {
         vlt::dlg::message(QStringLiteral("На ") + vlt::text::date(vlt::clk::today())
                           + QStringLiteral(" курс 1 рубля РФ составляет 1 рубль РФ!"));
         Edit132->setText(QStringLiteral("1"));
