@@ -388,7 +388,7 @@ void resetTab(TForm1* f, int tab)
         f->dago->PrMsgDAGO = false;
     }
     if (tab == calc::VZR)
-        clearRows(f->vzr->StringGridVZR, 1, 4);
+        f->vzr->DelVZRLica();
     if (tab == calc::NS) {
         SrokMes = 12;
         if (auto* po = sheet->findChild<vlt::widgets::DBDateEdit*>(QStringLiteral("DBDateTimeNSpo")))

@@ -521,7 +521,8 @@ QList<Source> vzrSources(TForm1* form)
     s.date("SrokSDate", t->DBDateTimeVZRs);
     s.date("SrokPo", t->DBDateTimeVZRpo);
     s.integer("Dni", t->Edit131);
-    s.value("Territoriya", currentValue(dm->ADOTableVZRTer, QStringLiteral("Kod")));
+    // The contract's own territory, not wherever the territories list was last browsed.
+    s.key("Territoriya", t->DBL_VZR);
     s.key("Val", t->DBL_Val);
     s.number("Kurs", t->Edit132);
     const bool a = t->CheckBox24->isChecked();

@@ -5,6 +5,8 @@
 #include "exchange/pending_windows.h"
 #include "printing/pending_windows.h"
 #include "calc/pending_windows.h"
+// Travel territories window
+#include "calc/vzr/ter_vzr.h"
 #include "shell/pending_windows.h"
 #include "registries/pending_windows.h"
 // Contracts journal
