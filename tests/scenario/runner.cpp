@@ -349,6 +349,8 @@ QString Runner::shownText(QObject* o) const
         return d->text();
     if (auto* l = qobject_cast<QLabel*>(o))
         return l->text();
+    if (auto* rg = qobject_cast<vlt::widgets::RadioGroup*>(o))
+        return rg->text();
     if (auto* b = qobject_cast<QAbstractButton*>(o))
         return b->text();
     if (auto* t = qobject_cast<QTextEdit*>(o))
