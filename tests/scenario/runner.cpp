@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSpinBox>
@@ -293,6 +294,28 @@ void Runner::queueBoxes()
     }
 }
 
+namespace {
+
+// A window's own objects: a window parented to this one (a dialog of the main window) is
+// searched as a window of its own, a drop-down menu with its items belongs to this one.
+QObject* findInWindow(QObject* parent, const QString& name)
+{
+    const QObjectList& children = parent->children();
+    for (QObject* c : children)
+        if (c->objectName() == name)
+            return c;
+    for (QObject* c : children) {
+        auto* w = qobject_cast<QWidget*>(c);
+        if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
+            continue;
+        if (QObject* o = findInWindow(c, name))
+            return o;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QObject* Runner::findObject(const QString& name)
 {
     // The window the user is in first (a modal one, else the active one), then the main
@@ -321,7 +344,7 @@ QObject* Runner::findObject(const QString& name)
     for (QWidget* w : order) {
         if (w->objectName() == name)
             return w;
-        if (QObject* o = w->findChild<QObject*>(name))
+        if (QObject* o = findInWindow(w, name))
             return o;
     }
     return nullptr;
