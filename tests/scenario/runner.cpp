@@ -405,8 +405,6 @@ void Runner::doSet(QWidget* w, const QString& text)
     QWidget* target = w;
     if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
         target = c->lineEdit();
-    if (auto* d = qobject_cast<QDateTimeEdit*>(w))
-        target = d;
     auto enter = [w] {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(w, &in);
