@@ -6,9 +6,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -62,6 +64,8 @@ private:
     void ensureFolder();
     QString shownText(QObject* o) const;
 
+    bool waitingForWork();
+    std::optional<bool> hasState(QObject* o, const QString& word) const;
     void doSet(QWidget* w, const QString& text);
     void doChoose(QWidget* w, const QString& key);
     void doIndex(QWidget* w, int index);
@@ -74,6 +78,8 @@ private:
     int current_ = -1;
     bool busy_ = false;
     QWidget* modalAtAction_ = nullptr;
+    QWidget* modalAtLastLine_ = nullptr; // the modal window in front when the last line began
+    QElapsedTimer workWait_;             // running while a line waits for background work
     bool started_ = false;
     bool finished_ = false;
     int exitCode_ = 0;
