@@ -4,6 +4,7 @@
 #include "shell/form1.h"
 #include "exchange/pending_windows.h"
 #include "printing/pending_windows.h"
+#include "printing/print_from_file.h"
 #include "calc/pending_windows.h"
 #include "shell/pending_windows.h"
 #include "registries/pending_windows.h"

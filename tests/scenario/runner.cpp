@@ -56,8 +56,14 @@ QHash<QString, Extension>& extensions()
     return commands;
 }
 
+QList<LineCheckBody>& lineChecks()
+{
+    static QList<LineCheckBody> checks;
+    return checks;
+}
+
 const QStringList kBoxCommands = {QStringLiteral("answer"), QStringLiteral("expect-message"),
-                                  QStringLiteral("folder")};
+                                  QStringLiteral("folder"), QStringLiteral("file")};
 const QStringList kSetupCommands = {QStringLiteral("today"), QStringLiteral("now"),
                                     QStringLiteral("sql"), QStringLiteral("setting"),
                                     QStringLiteral("delete"), QStringLiteral("write"),
@@ -125,6 +131,11 @@ QString Runner::expand(const QString& text) const
 Command::Command(const char* name, CommandBody body, bool setup)
 {
     extensions().insert(QString::fromLatin1(name), Extension{std::move(body), setup});
+}
+
+LineCheck::LineCheck(LineCheckBody body)
+{
+    lineChecks().append(std::move(body));
 }
 
 void Runner::failNow(const QString& why)
@@ -203,6 +214,8 @@ void Runner::step()
         }
     }
     if (next_ >= lines_.size()) {
+        for (const LineCheckBody& check : lineChecks())
+            check(*this, nullptr);
         if (dialogs_.pending() > 0)
             failNow(QStringLiteral("expected box never came: ") + dialogs_.pendingDescriptions().join(QStringLiteral("; ")));
         finished_ = true;
@@ -216,6 +229,8 @@ void Runner::step()
         fail(l, QStringLiteral("a box line must follow an action"));
     }
     checkBoxesDone(l);
+    for (const LineCheckBody& check : lineChecks())
+        check(*this, &l);
     queueBoxes();
     QTimer::singleShot(0, this, &Runner::step);
     const bool wasBusy = busy_;
@@ -243,6 +258,8 @@ void Runner::queueBoxes()
             dialogs_.expectMessage(expand(b.rest));
         } else if (b.command == QLatin1String("folder")) {
             dialogs_.chooseFolder(b.rest == QLatin1String("cancel") ? QString() : expand(b.rest));
+        } else if (b.command == QLatin1String("file")) {
+            dialogs_.chooseFile(b.rest == QLatin1String("cancel") ? QString() : expand(b.rest));
         } else {
             const QString a = b.name.toLower();
             const QString text = expand(b.tail);
@@ -682,6 +699,18 @@ void Runner::execute(const Line& l)
         const QString got = opened[openedSeen_++];
         if (got != expand(l.rest))
             fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-opened-like")) {
+        // A filled template's copy has a generated name: the path contains the text.
+        const QStringList opened = shell_.opened();
+        if (openedSeen_ >= opened.size())
+            fail(l, QStringLiteral("nothing was opened"));
+        const QString got = opened[openedSeen_++];
+        if (!got.contains(expand(l.rest)))
+            fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-not-opened")) {
+        const QStringList opened = shell_.opened();
+        if (openedSeen_ < opened.size())
+            fail(l, QStringLiteral("opened \"%1\"").arg(opened[openedSeen_]));
     } else if (c == QLatin1String("expect-ended")) {
         if (!vlt::program::ended())
             fail(l, QStringLiteral("the program is still running"));

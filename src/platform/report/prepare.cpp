@@ -226,6 +226,11 @@ const Prepared* lastPrepared(const QString& name)
     return it == store().constEnd() ? nullptr : &*it;
 }
 
+void rememberPrepared(const Prepared& report)
+{
+    store().insert(report.name, report);
+}
+
 void forgetPrepared()
 {
     store().clear();

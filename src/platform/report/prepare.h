@@ -53,6 +53,8 @@ Prepared prepare(Composite& composite);
 // the checks of tests and scenarios.
 const Prepared* lastPrepared(const QString& name);
 void forgetPrepared();
+// Keeps pages that came from elsewhere (a saved file) as the form's last preparation.
+void rememberPrepared(const Prepared& report);
 
 // The saved-report file (.QRP): a version tag, the sheet size and the pages.
 bool saveQrp(const Prepared& report, const QString& path);
