@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/report/paint.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,8 +121,10 @@ PreviewWindow::PreviewWindow(Prepared report, SaveType defaultSave, QWidget* par
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("ScrollPages"));
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll_->setBackgroundRole(QPalette::Dark);
     view_ = new PageView(this);
     scroll_->setWidget(view_);
+    scroll_->viewport()->installEventFilter(this);
     v->addWidget(scroll_, 1);
     resize(900, 1000);
     update();
@@ -161,14 +164,16 @@ void PreviewWindow::update()
 {
     pageLabel_->setText(QStringLiteral(" Стр. %1 из %2 ").arg(pageCount() ? page_ + 1 : 0).arg(pageCount()));
     const QSize s = view_->sheetSize();
-    view_->resize(qMax(s.width(), scroll_->viewport()->width()), s.height());
+    view_->resize(qMax(s.width(), scroll_->viewport()->width()), qMax(s.height(), scroll_->viewport()->height()));
     view_->QWidget::update();
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* e)
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(e);
-    update();
+    // Fitting follows the visible area, which the layout sizes after the window.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        update();
+    return QDialog::eventFilter(watched, event);
 }
 
 bool PreviewWindow::print()

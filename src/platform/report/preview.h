@@ -47,7 +47,7 @@ public:
     void done(int result) override;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void update();
