@@ -419,11 +419,15 @@ void resetTab(TForm1* f, int tab)
 
 } // namespace
 
+void vlt::calc::newcalc::NewStrah(TForm1* form)
+{
+    resetTab(form, form->PageControl1->currentIndex());
+    form->frame->Panel_Strah->setEnabled(true);
+}
+
 void TForm1::M_NewStrahClick()
 {
-    if (vlt::dlg::yesNo(QStringLiteral("Произвести подготовку к новому расчету?"))) {
-        resetTab(this, PageControl1->currentIndex());
-        frame->Panel_Strah->setEnabled(true);
-    }
+    if (vlt::dlg::yesNo(QStringLiteral("Произвести подготовку к новому расчету?")))
+        vlt::calc::newcalc::NewStrah(this);
     TabControl();
 }

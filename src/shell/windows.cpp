@@ -8,6 +8,8 @@
 #include "calc/pending_windows.h"
 #include "shell/pending_windows.h"
 #include "registries/pending_windows.h"
+// Contracts journal
+#include "registries/journal.h"
 // Counterparty list
 #include "registries/kontr_list.h"
 // Counterparty card and the OSAGO classes window beside it

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QFileInfo>
 #include <QUuid>
 #include <cstdio>
 #include <cstdlib>
@@ -291,6 +292,27 @@ QObject* Runner::findObject(const QString& name)
             return o;
     }
     return nullptr;
+}
+
+QString Runner::firstValue(const Line& l, const QString& file, const QString& sql)
+{
+    QString got;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder_ + file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!QFileInfo::exists(folder_ + file))
+            fail(l, QStringLiteral("no database file ") + file);
+        if (!db.open())
+            fail(l, db.lastError().text());
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            fail(l, q.lastError().text());
+        got = q.next() ? q.value(0).toString() : QStringLiteral("(no row)");
+    }
+    QSqlDatabase::removeDatabase(name);
+    return got;
 }
 
 QWidget* Runner::find(const QString& name, bool mustExist)
@@ -668,19 +690,7 @@ void Runner::execute(const Line& l)
             fail(l, QStringLiteral("expect-sql takes STATEMENT => VALUE"));
         const QString sql = expand(l.rest.left(sep));
         const QString want = expand(l.rest.mid(sep + 4));
-        QString got;
-        const QString name = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(folder_ + QStringLiteral("base.db"));
-            if (!db.open())
-                fail(l, db.lastError().text());
-            QSqlQuery q(db);
-            if (!q.exec(sql))
-                fail(l, q.lastError().text());
-            got = q.next() ? q.value(0).toString() : QStringLiteral("(no row)");
-        }
-        QSqlDatabase::removeDatabase(name);
+        const QString got = firstValue(l, QStringLiteral("base.db"), sql);
         if (got != want)
             fail(l, QStringLiteral("the query gives \"%1\"").arg(got));
     } else if (c == QLatin1String("expect-file")) {

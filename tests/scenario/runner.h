@@ -58,6 +58,9 @@ public:
     [[noreturn]] void fail(const Line& l, const QString& why);
     // The line after the one running, or nullptr at the end.
     const Line* peek() const { return next_ < lines_.size() ? &lines_[next_] : nullptr; }
+    // The first column of the first row of a statement on a database file of the program
+    // folder, read-only; "(no row)" when there is none.
+    QString firstValue(const Line& l, const QString& file, const QString& sql);
 
 private:
     void step();
