@@ -4,6 +4,7 @@
 #include "shell/form1.h"
 #include "exchange/pending_windows.h"
 #include "printing/pending_windows.h"
+#include "printing/print_from_file.h"
 #include "calc/pending_windows.h"
 // Travel territories window
 #include "calc/vzr/ter_vzr.h"

@@ -64,6 +64,12 @@ QHash<QString, Extension>& extensions()
     return commands;
 }
 
+QList<LineCheckBody>& lineChecks()
+{
+    static QList<LineCheckBody> checks;
+    return checks;
+}
+
 const QStringList kBoxCommands = {QStringLiteral("answer"), QStringLiteral("expect-message"),
                                   QStringLiteral("folder"), QStringLiteral("file")};
 
@@ -136,6 +142,11 @@ QString Runner::expand(const QString& text) const
 Command::Command(const char* name, CommandBody body, bool setup)
 {
     extensions().insert(QString::fromLatin1(name), Extension{std::move(body), setup});
+}
+
+LineCheck::LineCheck(LineCheckBody body)
+{
+    lineChecks().append(std::move(body));
 }
 
 void Runner::failNow(const QString& why)
@@ -218,6 +229,8 @@ void Runner::step()
         return;
     }
     if (next_ >= lines_.size()) {
+        for (const LineCheckBody& check : lineChecks())
+            check(*this, nullptr);
         if (dialogs_.pending() > 0)
             failNow(QStringLiteral("expected box never came: ") + dialogs_.pendingDescriptions().join(QStringLiteral("; ")));
         finished_ = true;
@@ -231,6 +244,8 @@ void Runner::step()
         fail(l, QStringLiteral("a box line must follow an action"));
     }
     checkBoxesDone(l);
+    for (const LineCheckBody& check : lineChecks())
+        check(*this, &l);
     queueBoxes();
     QTimer::singleShot(0, this, &Runner::step);
     const bool wasBusy = busy_;
@@ -806,6 +821,18 @@ void Runner::execute(const Line& l)
         const QString got = opened[openedSeen_++];
         if (got != expand(l.rest))
             fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-opened-like")) {
+        // A filled template's copy has a generated name: the path contains the text.
+        const QStringList opened = shell_.opened();
+        if (openedSeen_ >= opened.size())
+            fail(l, QStringLiteral("nothing was opened"));
+        const QString got = opened[openedSeen_++];
+        if (!got.contains(expand(l.rest)))
+            fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-not-opened")) {
+        const QStringList opened = shell_.opened();
+        if (openedSeen_ < opened.size())
+            fail(l, QStringLiteral("opened \"%1\"").arg(opened[openedSeen_]));
     } else if (c == QLatin1String("expect-ended")) {
         if (!vlt::program::ended())
             fail(l, QStringLiteral("the program is still running"));

@@ -34,6 +34,13 @@ struct Command {
     Command(const char* name, CommandBody body, bool setup = false);
 };
 
+// A check of another file that runs before every line (the line) and once at the end of the
+// scenario (nullptr): for what must not be left behind, such as a window nobody looked at.
+using LineCheckBody = std::function<void(Runner&, const Line*)>;
+struct LineCheck {
+    explicit LineCheck(LineCheckBody body);
+};
+
 class Runner : public QObject {
     Q_OBJECT
 public:
@@ -51,6 +58,8 @@ public:
     QObject* findObject(const QString& name);
     QString expand(const QString& text) const;
     [[noreturn]] void fail(const Line& l, const QString& why);
+    // The line after the one running, or nullptr at the end.
+    const Line* peek() const { return next_ < lines_.size() ? &lines_[next_] : nullptr; }
     // The first column of the first row of a statement on a database file of the program
     // folder, read-only; "(no row)" when there is none.
     QString firstValue(const Line& l, const QString& file, const QString& sql);
