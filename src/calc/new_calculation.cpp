@@ -5,6 +5,7 @@
 #include "calc/dago_tab.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_premium_globals.h"
+#include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
@@ -380,7 +381,8 @@ void resetTab(TForm1* f, int tab)
         PrMsgRegKASKO = PrMsgSkidKASKO = PrMsgPredKASKO = PrMsgMinKASKO = false;
         StrahInVod = false;
         KItogKASKO = 0;
-        clearRows(f->kasko->data->StringGridKASKO, 1, 9);
+        f->kasko->calc->DelKASKOLica();
+        f->kasko->calc->KolVod();
     }
     if (tab == calc::DAGO) {
         SrokMes = 12;

@@ -233,7 +233,10 @@ void TForm1::connectTabFrame()
     }));
     tabFrame->pageControl2 = new TUserPageChange(kasko->PageControl2);
     connect(tabFrame->pageControl2, &TUserPageChange::changed, this,
-            vlt::guarded([this](int) { PageControl2Change(); }));
+            vlt::guarded([this](int) {
+                kasko->calc->PageControl2Changing();
+                PageControl2Change();
+            }));
 
     // The product switch of the "Договор" menu; the VZR item is the travel agency's own.
     const char* const items[] = {"M_KASKO", "M_OSAGO", "M_DAGO", "M_VZR", "M_NS", "M_AVIA", "M_RJD", "M_VZNOS"};

@@ -508,8 +508,9 @@ TEST_F(TabControl, KascoDataPageWaitsForAPremiumThenTakesItsRowAndBlank)
     show(KASKO);
     ASSERT_EQ(pages->currentIndex(), 0);
 
-    // Without a premium the data page sends the user back and nothing is inserted.
+    // Without a premium the data page says so, sends the user back and nothing is inserted.
     f->kasko->calc->Label9->clear();
+    vlttest::dialogs().expectMessage(QStringLiteral("Не произведен расчет стоимости полиса КАСКО!"));
     userKey(pages, Qt::Key_Right);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_FALSE(PrIns.KASKO);
