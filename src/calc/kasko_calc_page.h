@@ -221,6 +221,11 @@ public:
     void CheckBox28Click();
     void RadioGroup2Click();
     void DBL_CelIspCloseUp();
+    // The drivers choice settles the lock of the experience and age look-ups: after every
+    // purpose close-up, every choice in ComboBox11 and New calculation. (The rest of the
+    // drivers rule comes with the drivers grid.)
+    void lockExperienceAndAge();
+    void ComboBox11Change();
     void DBL_RegSCloseUp();
     void DBL_KbmKASKOChange();
     void DBL_VarStrahChange();

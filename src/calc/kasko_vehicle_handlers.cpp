@@ -99,6 +99,7 @@ void TKaskoCalcPage::connectVehicle()
     connect(CheckBox28, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox28Click(); }));
     connect(RadioGroup2, &RadioGroup::itemIndexChanged, this, guarded([this](int) { RadioGroup2Click(); }));
     connect(DBL_CelIsp, &QComboBox::activated, this, guarded([this](int) { DBL_CelIspCloseUp(); }));
+    connect(ComboBox11, &QComboBox::activated, this, guarded([this](int) { ComboBox11Change(); }));
     connect(DBL_RegS, &QComboBox::activated, this, guarded([this](int) { DBL_RegSCloseUp(); }));
     connect(DBL_KbmKASKO, &DBLookupCombo::keyChanged, this,
             guarded([this](const QVariant&) { DBL_KbmKASKOChange(); }));
@@ -272,13 +273,19 @@ void TKaskoCalcPage::DBL_CelIspCloseUp()
         ComboBox11->setCurrentIndex(*r.drivers.index);
     ComboBox11->setEnabled(r.drivers.enabled);
     Label300->setEnabled(r.drivers.enabled);
-    if (r.lockExperienceAndAge) {
-        DBL_Staz->setReadOnly(true);
-        DBL_Age->setReadOnly(true);
-    }
+    lockExperienceAndAge();
     if (r.message)
         vlt::dlg::message(*r.message);
 }
+
+void TKaskoCalcPage::lockExperienceAndAge()
+{
+    const bool locked = experienceAndAgeLocked(ComboBox11->currentIndex());
+    DBL_Staz->setReadOnly(locked);
+    DBL_Age->setReadOnly(locked);
+}
+
+void TKaskoCalcPage::ComboBox11Change() { lockExperienceAndAge(); }
 
 void TKaskoCalcPage::DBL_RegSCloseUp()
 {

@@ -5,6 +5,7 @@
 #include "calc/dago_tab.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_premium_globals.h"
+#include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
@@ -381,6 +382,7 @@ void resetTab(TForm1* f, int tab)
         StrahInVod = false;
         KItogKASKO = 0;
         clearRows(f->kasko->data->StringGridKASKO, 1, 9);
+        f->kasko->calc->lockExperienceAndAge();
     }
     if (tab == calc::DAGO) {
         SrokMes = 12;
