@@ -71,6 +71,7 @@ void TForm1::connectNewAndChange()
 {
     connect(menu[QStringLiteral("M_NewStrah")], &QAction::triggered, this,
             vlt::guarded([this](bool) { M_NewStrahClick(); }));
+    connect(frame->Image4, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { M_NewStrahClick(); }));
     connect(menu[QStringLiteral("M_Change")], &QAction::triggered, this,
             vlt::guarded([this](bool) { Image14Click(); }));
     connect(frame->Image14, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { Image14Click(); }));

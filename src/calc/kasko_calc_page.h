@@ -222,6 +222,9 @@ public:
     void CheckBox28Click();
     void RadioGroup2Click();
     void DBL_CelIspCloseUp();
+    // The drivers choice settles the lock of the experience and age look-ups: after every
+    // purpose close-up and New calculation; KolVod applies the rest of the drivers rule.
+    void lockExperienceAndAge();
     void DBL_RegSCloseUp();
     void DBL_KbmKASKOChange();
     void DBL_VarStrahChange();

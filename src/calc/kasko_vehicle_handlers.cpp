@@ -253,16 +253,20 @@ void TKaskoCalcPage::DBL_CelIspCloseUp()
         ComboBox11->setCurrentIndex(*r.drivers.index);
     ComboBox11->setEnabled(r.drivers.enabled);
     Label300->setEnabled(r.drivers.enabled);
-    if (r.lockExperienceAndAge) {
-        DBL_Staz->setReadOnly(true);
-        DBL_Age->setReadOnly(true);
-    }
+    lockExperienceAndAge();
     if (r.message)
         vlt::dlg::message(*r.message);
     Pr5050();
     KolVod();
     Vozr();
     Staz();
+}
+
+void TKaskoCalcPage::lockExperienceAndAge()
+{
+    const bool locked = experienceAndAgeLocked(ComboBox11->currentIndex());
+    DBL_Staz->setReadOnly(locked);
+    DBL_Age->setReadOnly(locked);
 }
 
 void TKaskoCalcPage::DBL_RegSCloseUp()

@@ -383,6 +383,7 @@ void resetTab(TForm1* f, int tab)
         KItogKASKO = 0;
         f->kasko->calc->DelKASKOLica();
         f->kasko->calc->KolVod();
+        f->kasko->calc->lockExperienceAndAge();
     }
     if (tab == calc::DAGO) {
         SrokMes = 12;
@@ -412,11 +413,11 @@ void resetTab(TForm1* f, int tab)
     if (keepRow && tab != calc::KASKO && row.table && row.table->state() == Dataset::State::Insert)
         emptyKeys(f, tab);
 
-    // Numbering from the blanks: a released row is numbered by the frame when it inserts the
-    // fresh one; a kept row is numbered here.
-    if (keepRow && row.table && row.table->state() == Dataset::State::Insert && tab != calc::KASKO)
-        if (const int kind = vlt::calc::frame::blankKind(tab, o.bso, o.filial, o.mfil))
-            vlt::calc::liverow::numberFromBlanks(kind, row, vlt::calc::frame::noFreeBlankMessage());
+    // Numbering from the blanks by New calculation's own rule, always into a row pending
+    // insert: a released row gives way to a fresh one here, before the frame runs.
+    if (const int kind = vlt::calc::frame::newCalculationBlankKind(tab, o.bso, o.filial, o.mfil))
+        if (vlt::calc::liverow::beginLiveRow(row, tab))
+            vlt::calc::liverow::numberFromBlanks(kind, row, vlt::calc::frame::newCalculationNoBlankMessage());
 }
 
 } // namespace

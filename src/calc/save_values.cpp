@@ -781,7 +781,7 @@ const vlt::widgets::StringGrid* personsGridOf(TForm1* form, int tab)
     }
 }
 
-// The branch's rule for numbering from blanks, read from the settings.
+// The product's blank a new contract uses up, by the branch; the blanks setting does not count.
 int blankKindOf(int tab)
 {
     TDataModule20* dm = DataModule20;
@@ -789,12 +789,11 @@ int blankKindOf(int tab)
     settings->open();
     if (settings->isEmpty())
         return 0;
-    const bool bso = settings->asBool(QStringLiteral("BSO"));
     const int filial = int(settings->asInt(QStringLiteral("Filial")));
     Dataset* sub = dm->ADOQueryNastroyki;
     sub->open();
     const QString mfil = sub->isEmpty() ? QString() : sub->asString(QStringLiteral("MFil"));
-    return vlt::calc::frame::blankKind(tab, bso, filial, mfil);
+    return vlt::calc::frame::usedBlankKind(tab, filial, mfil);
 }
 
 } // namespace

@@ -159,6 +159,19 @@ bool numberFromBlanks(int kind, const Handle& row, const QString& noBlankMessage
     return true;
 }
 
+bool beginLiveRow(const Handle& row, int tab)
+{
+    if (!row.table)
+        return false;
+    row.table->open();
+    if (row.table->state() == Dataset::State::Edit)
+        return false;
+    if (row.table->state() != Dataset::State::Insert)
+        row.table->insert();
+    tabflags::liveRowInserted(tab);
+    return true;
+}
+
 void insertIfNone(TForm1* form, int tab)
 {
     if (PrIns[tab])
@@ -166,12 +179,8 @@ void insertIfNone(TForm1* form, int tab)
     const Handle row = of(form, tab);
     if (!row.table || !rules::numberEmpty(tab, row.number->text()))
         return;
-    row.table->open();
-    if (row.table->state() == Dataset::State::Edit)
+    if (!beginLiveRow(row, tab))
         return;
-    if (row.table->state() != Dataset::State::Insert)
-        row.table->insert();
-    tabflags::liveRowInserted(tab);
     const Office o = office();
     if (const int kind = rules::blankKind(tab, o.bso, o.filial, o.mfil))
         numberFromBlanks(kind, row, rules::noFreeBlankMessage());

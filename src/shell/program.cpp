@@ -35,7 +35,10 @@ QString programFolder()
 void startUp(StartupObserver* observer, bool showSplash)
 {
     QApplication::setApplicationName(kTitle);
-    QApplication::setApplicationDisplayName(kTitle);
+    // Qt's desktop platforms append a display name that was set to every window's title
+    // (" — Калькулятор ВЛТ"); an empty one is at the end of every title, so nothing is added
+    // and each title bar shows its window's caption alone.
+    QApplication::setApplicationDisplayName(QString());
 
     auto* splash = new TFSplash();
     if (showSplash) {
