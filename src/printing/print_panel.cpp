@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/report/preview.h"
 #include "platform/widgets/image_button.h"
+#include "printing/policy_print.h"
 #include "printing/print_from_file.h"
 #include "rules/printing/print_panel_rules.h"
 #include "shell/activation.h"
@@ -101,6 +102,11 @@ void runDocument(Document document)
         return;
     }
     hidePrintPanel();
+    sayNotBuilt(document);
+}
+
+void sayNotBuilt(Document document)
+{
     vlt::dlg::message(QStringLiteral("Печатная форма «%1» в этой версии программы еще не построена.").arg(documentName(document)));
 }
 
@@ -147,6 +153,7 @@ void connectPrinting(TForm1* w)
     if (done)
         return;
     done = true;
+    installPolicyPrinting();
     TFramePanels* f = w->frame;
     QObject::connect(f->Image8, &vlt::widgets::ImageButton::clicked, w, vlt::guarded([] { Image8Click(); }));
     for (TLinkLabel* link : f->printLinks())

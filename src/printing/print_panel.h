@@ -25,6 +25,8 @@ enum class Document {
 void setDocumentHandler(Document document, std::function<void()> handler);
 // Runs the document's handler as the menu item or panel link does.
 void runDocument(Document document);
+// The message of a document whose form for the current tab is not built yet.
+void sayNotBuilt(Document document);
 
 // Image8Click: captions and states for the current tab, colours reset, panel shown.
 void Image8Click();
