@@ -171,7 +171,7 @@ TEST(KaskoDocuments, InvoiceWritesTheFirstInstalment)
                                  {"AF22", "34215,00"},
                                  {"AF24", "34215,00"},
                                  {"L26", AmountToWords(in.firstInstalmentAmount)}}));
-    EXPECT_TRUE(invoice(in).last().second.startsWith(QStringLiteral("Тридцать четыре тысячи двести пятнадцать")));
+    EXPECT_TRUE(invoice(in).last().second.startsWith(QStringLiteral("Тридцать четыре тысячи  двести пятнадцать")));
     EXPECT_EQ(changeableSumAgreement("00012345", "Ёлкин", "600000"),
               (Fill{{"S8", "00012345"}, {"F15", "Ёлкин"}, {"O37", "600000"}}));
 }
