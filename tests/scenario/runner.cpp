@@ -676,10 +676,7 @@ void Runner::execute(const Line& l)
         if (!fileLines.contains(expand(l.tail)))
             fail(l, QStringLiteral("the file holds no such line"));
     } else if (c == QLatin1String("expect-opened")) {
-        const QStringList opened = shell_.opened();
-        if (openedSeen_ >= opened.size())
-            fail(l, QStringLiteral("nothing was opened"));
-        const QString got = opened[openedSeen_++];
+        const QString got = nextOpened(l);
         if (got != expand(l.rest))
             fail(l, QStringLiteral("opened \"%1\"").arg(got));
     } else if (c == QLatin1String("expect-ended")) {
@@ -693,6 +690,14 @@ void Runner::execute(const Line& l)
     } else {
         fail(l, QStringLiteral("unknown command"));
     }
+}
+
+QString Runner::nextOpened(const Line& l)
+{
+    const QStringList opened = shell_.opened();
+    if (openedSeen_ >= opened.size())
+        fail(l, QStringLiteral("nothing was opened"));
+    return opened[openedSeen_++];
 }
 
 } // namespace vltscn

@@ -49,6 +49,9 @@ public:
     QObject* findObject(const QString& name);
     QString expand(const QString& text) const;
     [[noreturn]] void fail(const Line& l, const QString& why);
+    // The next target handed to the desktop that no expectation has taken yet; fails the line
+    // when there is none.
+    QString nextOpened(const Line& l);
 
 private:
     void step();

@@ -18,7 +18,8 @@ OfficeText officeText(const QString& document)
         out.error = QStringLiteral("LibreOffice (soffice) is not installed; tools/setup.sh installs it");
         return out;
     }
-    QTemporaryDir work;
+    // A plain name of our own: LibreOffice reads its profile from a URL.
+    QTemporaryDir work(QDir::tempPath() + QStringLiteral("/vlt-office-XXXXXX"));
     if (!work.isValid()) {
         out.error = QStringLiteral("no temporary folder");
         return out;
@@ -31,12 +32,18 @@ OfficeText officeText(const QString& document)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
                       QStringLiteral("-env:UserInstallation=")
-                          + QUrl::fromLocalFile(work.path() + QStringLiteral("/profile")).toString(),
+                          + QUrl::fromLocalFile(work.path() + QStringLiteral("/profile")).toString(QUrl::FullyEncoded),
                       QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), work.path(), document});
+    if (!p.waitForStarted(30000)) {
+        out.error = QStringLiteral("LibreOffice did not start: %1").arg(p.errorString());
+        return out;
+    }
     if (!p.waitForFinished(180000)) {
+        const QString why = p.errorString();
         p.kill();
         p.waitForFinished();
-        out.error = QStringLiteral("LibreOffice did not finish converting %1").arg(document);
+        out.error = QStringLiteral("LibreOffice did not finish converting %1: %2 %3")
+                        .arg(document, why, QString::fromUtf8(p.readAll()));
         return out;
     }
     const QString result = work.path() + QLatin1Char('/') + QFileInfo(document).completeBaseName()
