@@ -7,6 +7,8 @@
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
 #include "calc/opis.h"
+#include "printing/office_documents.h"
+#include "printing/print_panel.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -82,6 +84,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     registries::wireVehiclePickers(Form1);
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
+    printing::wireOfficeDocuments(Form1);
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;

@@ -154,8 +154,9 @@ TEST_F(Printing, DocumentsCloseThePanelFirstButTheCommercialOfferClosesItItself)
     EXPECT_FALSE(f->Panel_Print->isHidden()) << "a refusal of the offer leaves the panel open";
 
     // Without a form the document says so, and the panel closes all the same.
-    dialogs.expectMessage(QStringLiteral("Печатная форма «Договор КАСКО» в этой версии программы еще не построена."));
-    QTest::mouseClick(f->Label190, Qt::LeftButton);
+    vlt::printing::setDocumentHandler(vlt::printing::Document::Act, nullptr);
+    dialogs.expectMessage(QStringLiteral("Печатная форма «Акт осмотра» в этой версии программы еще не построена."));
+    QTest::mouseClick(f->Label154, Qt::LeftButton);
     EXPECT_TRUE(f->Panel_Print->isHidden());
     EXPECT_EQ(dialogs.pending(), 0);
 }

@@ -815,10 +815,7 @@ void Runner::execute(const Line& l)
         if (QFileInfo::exists(folder_ + l.rest))
             fail(l, QStringLiteral("the program folder holds ") + l.rest);
     } else if (c == QLatin1String("expect-opened")) {
-        const QStringList opened = shell_.opened();
-        if (openedSeen_ >= opened.size())
-            fail(l, QStringLiteral("nothing was opened"));
-        const QString got = opened[openedSeen_++];
+        const QString got = nextOpened(l);
         if (got != expand(l.rest))
             fail(l, QStringLiteral("opened \"%1\"").arg(got));
     } else if (c == QLatin1String("expect-opened-like")) {
@@ -844,6 +841,14 @@ void Runner::execute(const Line& l)
     } else {
         fail(l, QStringLiteral("unknown command"));
     }
+}
+
+QString Runner::nextOpened(const Line& l)
+{
+    const QStringList opened = shell_.opened();
+    if (openedSeen_ >= opened.size())
+        fail(l, QStringLiteral("nothing was opened"));
+    return opened[openedSeen_++];
 }
 
 } // namespace vltscn

@@ -63,6 +63,9 @@ public:
     // The first column of the first row of a statement on a database file of the program
     // folder, read-only; "(no row)" when there is none.
     QString firstValue(const Line& l, const QString& file, const QString& sql);
+    // The next target handed to the desktop that no expectation has taken yet; fails the line
+    // when there is none.
+    QString nextOpened(const Line& l);
 
 private:
     void step();
