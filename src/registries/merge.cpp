@@ -263,16 +263,26 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         cols << name;
         copied << i;
     }
-    QStringList marks;
-    for (int i = 0; i < cols.size(); ++i)
-        marks << QStringLiteral(":c%1").arg(i);
+    const QStringList marks(cols.size(), QStringLiteral("?"));
+    // The few source columns the merge itself reads, by position.
+    QStringList wanted = set;
+    wanted << QStringLiteral("Kod");
+    if (kind == rules::Kind::Receipts)
+        wanted << QStringLiteral("VidDog") << QStringLiteral("SerDS") << QStringLiteral("NumDS") << QStringLiteral("NumVzn")
+               << QStringLiteral("StrahPrem") << QStringLiteral("CDate") << QStringLiteral("DSTime");
+    QList<QPair<QString, int>> read;
+    for (const QString& w : wanted)
+        if (const int i = shape.indexOf(w); i >= 0)
+            read.append({w, i});
     Statement insert(t_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(p.table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
 
     std::optional<Transaction> group;
     int inGroup = 0, counter = 0, shown = -1;
     while (rows.next()) {
         ++counter;
-        const QVariantMap src = mapOf(rows.record());
+        QVariantMap src;
+        for (const auto& [name, i] : read)
+            src.insert(name, rows.value(i));
         rowPrefix_ = p.rowPrefix;
         rowSeries_ = src.value(QStringLiteral("Seriya")).toString();
         rowNumber_ = src.value(QStringLiteral("Num")).toString();
@@ -297,14 +307,10 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
                 else
                     keys[QStringLiteral("DogStrah")] = receiptContract(src);
                 int c = 0;
-                for (const QString& name : set) {
-                    const QVariant v = keys.contains(name) ? keys.value(name) : src.value(name);
-                    insert.bind(QStringLiteral("c%1").arg(c++), v);
-                }
-                for (int i : copied) {
-                    const QVariant v = rows.value(i);
-                    insert.bind(QStringLiteral("c%1").arg(c++), v);
-                }
+                for (const QString& name : set)
+                    insert.bindAt(c++, keys.contains(name) ? keys.value(name) : src.value(name));
+                for (int i : copied)
+                    insert.bindAt(c++, rows.value(i));
                 insert.exec();
                 const QVariant newKod = insert.lastInsertId();
                 QStringList lines = rowLog_;

@@ -31,6 +31,12 @@ Statement& Statement::bind(const QString& name, const QVariant& value)
     return *this;
 }
 
+Statement& Statement::bindAt(int position, const QVariant& value)
+{
+    q_.bindValue(position, toDb(value));
+    return *this;
+}
+
 Statement& Statement::exec()
 {
     if (!q_.exec())

@@ -18,6 +18,9 @@ public:
     Statement& operator=(const Statement&) = delete;
 
     Statement& bind(const QString& name, const QVariant& value);
+    // For statements written with "?" placeholders: by position, from 0 (no name look-up,
+    // which matters for a row of a hundred columns).
+    Statement& bindAt(int position, const QVariant& value);
     // Runs with the values bound; throws with the driver's text on failure.
     Statement& exec();
     bool next() { return q_.next(); }
