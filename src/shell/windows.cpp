@@ -27,6 +27,10 @@
 #include "shell/podr_vlt.h"
 // Greeting window
 #include "shell/privet.h"
+// Data maintenance: deletion of marked records, merge of another database, blanks directory
+#include "registries/bso.h"
+#include "registries/del_ob.h"
+#include "registries/uni_bd.h"
 
 #include <QHash>
 #include <functional>

@@ -68,6 +68,8 @@ public:
     void setPath(const QString& path);
     QString path() const { return path_; }
     void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+    // Opens the file for reading only (another database that must not change); before open().
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // Opens when closed (running the before-connect handler); a missing or unreadable
     // file is a vlt::Error that names the path. No file is ever created.
@@ -114,6 +116,7 @@ private:
     QString path_;
     std::function<QString()> beforeConnect_;
     int busyTimeoutMs_ = 10000;
+    bool readOnly_ = false;
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
     QList<QPointer<Dataset>> writers_;
