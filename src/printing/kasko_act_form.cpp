@@ -83,15 +83,15 @@ Items page1Detail()
     double y = 1;
     add(inverse({}, {0, y, kWidth, 5}, QStringLiteral("Транспортное средство"), 8, Align::Center));
     y += 5.5;
-    const char* const first[][3] = {{"Модель", "Model", "80"}, {"Год выпуска", "Year", "20"}, {"Рег. знак", "Plate", "30"}};
-    const char* const second[][3] = {{"VIN", "Vin", "60"}, {"ПТС", "Passport", "40"}, {"Свид. о рег.", "Certificate", "30"}};
+    const char* const first[][3] = {{"Модель", "Model", "76"}, {"Год выпуска", "Year", "20"}, {"Рег. знак", "Plate", "28"}};
+    const char* const second[][3] = {{"VIN", "Vin", "56"}, {"ПТС", "Passport", "36"}, {"Свид. о рег.", "Certificate", "32"}};
     for (const auto* row : {first, second}) {
         double x = 0;
         for (int k = 0; k < 3; ++k) {
             const double w = QByteArray(row[k][2]).toDouble();
-            add(label({}, {x, y, 20, 5}, QString::fromUtf8(row[k][0]), Font{.pt = 7}, Align::Right));
-            add(cell(QLatin1String(row[k][1]), {x + 20.5, y, w - 0.5, 5}, {}, 8, Align::Left, true));
-            x += 20 + w;
+            add(label({}, {x, y, 17, 5}, QString::fromUtf8(row[k][0]), Font{.pt = 7}, Align::Right));
+            add(cell(QLatin1String(row[k][1]), {x + 18, y, w - 0.5, 5}, {}, 8, Align::Left, true));
+            x += 18 + w;
         }
         y += 5.5;
     }
