@@ -411,6 +411,13 @@ QString x(bool on)
     return on ? QStringLiteral("X") : QStringLiteral("-");
 }
 
+// A date column of the joined query arrives as the database stores it.
+QString shownDate(const QString& stored)
+{
+    const QDate d = QDate::fromString(stored.left(10), Qt::ISODate);
+    return d.isValid() ? vlt::text::date(d) : stored;
+}
+
 Party partyOf(Dataset* q, const QString& prefix)
 {
     auto v = [q, &prefix](const char* column) { return q->text(prefix + QLatin1String(column)); };
@@ -418,11 +425,11 @@ Party partyOf(Dataset* q, const QString& prefix)
     p.kind = int(q->asInt(prefix + QStringLiteral("TipKontragenta")));
     p.fio = v("FIO");
     p.inn = v("INN");
-    p.birth = v("DataR");
+    p.birth = shownDate(v("DataR"));
     p.passportSeries = v("SeriyaP");
     p.passportNumber = v("NomerP");
     p.issuedBy = v("VidanP");
-    p.issuedOn = v("DataVP");
+    p.issuedOn = shownDate(v("DataVP"));
     for (const char* a : {"IndexR", "NasPunktR", "StreetR", "DomR", "KorpusR", "KvartiraR"})
         p.address << v(a);
     p.phone = v("TelMob");
