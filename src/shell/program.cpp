@@ -7,6 +7,7 @@
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
 #include "calc/opis.h"
+#include "printing/kasko_reports.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
 #include "shell/menu_handlers.h"
@@ -85,6 +86,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
     printing::wireOfficeDocuments(Form1);
+    printing::wireKaskoReports(Form1);
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;
