@@ -3,12 +3,6 @@
 // caption, and says so on its face. A window that gets built moves to a file of its own.
 #include "shell/window_base.h"
 
-class TFXMLBord : public TPendingWindow {
-public:
-    explicit TFXMLBord(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FXMLBord"), QStringLiteral("Выгрузка данных в xml-файл"), parent) {}
-};
-
 class TFSpbAA : public TPendingWindow {
 public:
     explicit TFSpbAA(QWidget* parent = nullptr)

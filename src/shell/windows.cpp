@@ -3,6 +3,8 @@
 #include "shell/data_module.h"
 #include "shell/form1.h"
 #include "exchange/pending_windows.h"
+// Export window
+#include "exchange/xml_bord.h"
 #include "printing/pending_windows.h"
 #include "calc/pending_windows.h"
 #include "shell/pending_windows.h"
