@@ -12,18 +12,51 @@ namespace vlt::exchange {
 
 namespace {
 
+// The digits of s from `from`, `count` of them; -1 when one is no digit.
+int digits(QStringView s, qsizetype from, qsizetype count)
+{
+    if (s.size() < from + count)
+        return -1;
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+// yyyy-MM-dd at the start of a stored date (or date-time); invalid otherwise. Read by hand:
+// an export reads a dozen dates per contract.
+QDate isoDate(QStringView s)
+{
+    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-')
+        return {};
+    return QDate(digits(s, 0, 4), digits(s, 5, 2), digits(s, 8, 2));
+}
+
+// HH:mm:ss or HH:mm; invalid otherwise.
+QTime clock(QStringView s)
+{
+    if (s.size() < 5 || s[2] != u':')
+        return {};
+    const int sec = s.size() >= 8 && s[5] == u':' ? digits(s, 6, 2) : 0;
+    return QTime(digits(s, 0, 2), digits(s, 3, 2), sec < 0 ? 0 : sec);
+}
+
 // Reads the columns of the current row of a query by name.
 class Row {
 public:
     explicit Row(const QSqlQuery& q) : q_(q) {}
+    // Names are literals (or kept for the run), so their addresses key the column numbers.
     QVariant v(const char* name) const
     {
-        const QString n = QLatin1String(name);
-        auto it = index_.constFind(n);
+        auto it = index_.constFind(name);
         if (it == index_.constEnd())
-            it = index_.insert(n, q_.record().indexOf(n));
+            it = index_.insert(name, q_.record().indexOf(QLatin1String(name)));
         if (*it < 0)
-            throw Error(QStringLiteral("Выгрузка: нет столбца %1").arg(n));
+            throw Error(QStringLiteral("Выгрузка: нет столбца %1").arg(QLatin1String(name)));
         return q_.value(*it);
     }
     QString text(const char* name) const
@@ -55,32 +88,26 @@ public:
     }
     int code(const char* name) const { return int(integer(name).value_or(0)); }
     bool flag(const char* name) const { return integer(name).value_or(0) != 0; }
-    QDate date(const char* name) const
-    {
-        return QDate::fromString(v(name).toString().left(10), QStringLiteral("yyyy-MM-dd"));
-    }
+    QDate date(const char* name) const { return isoDate(v(name).toString()); }
     QTime time(const char* name) const
     {
         const QString s = v(name).toString();
         // A clock time column, or a date-time whose time part counts.
-        const QString t = s.size() > 10 ? s.mid(11) : s;
-        QTime r = QTime::fromString(t.left(8), QStringLiteral("HH:mm:ss"));
-        return r.isValid() ? r : QTime::fromString(t.left(5), QStringLiteral("HH:mm"));
+        return clock(s.size() > 10 ? QStringView(s).mid(11) : QStringView(s));
     }
     QDateTime dateTime(const char* name) const
     {
         const QString s = v(name).toString();
-        if (s.isEmpty())
+        const QDate d = isoDate(s);
+        if (!d.isValid())
             return {};
-        QDateTime dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-        return dt.isValid() ? dt : QDateTime();
+        const QTime t = s.size() > 10 ? clock(QStringView(s).mid(11)) : QTime(0, 0);
+        return QDateTime(d, t.isValid() ? t : QTime(0, 0));
     }
 
 private:
     const QSqlQuery& q_;
-    mutable QHash<QString, int> index_;
+    mutable QHash<const char*, int> index_;
 };
 
 // The first `columns` values of the query's row (the table's own columns), but the mark.
@@ -91,7 +118,15 @@ size_t fingerprint(const QSqlQuery& q, int columns, int markColumn)
         if (i == markColumn)
             continue;
         const QVariant x = q.value(i);
-        h = qHash(x.isNull() ? QStringLiteral("\x01") : x.toString(), h) ^ (h << 1);
+        size_t v = 0x51;
+        switch (x.typeId()) {
+        case QMetaType::QString: v = qHash(QStringView(*static_cast<const QString*>(x.constData()))); break;
+        case QMetaType::Double: v = qHash(x.toDouble()); break;
+        case QMetaType::LongLong:
+        case QMetaType::Int: v = qHash(x.toLongLong()); break;
+        default: v = x.isNull() ? 0x51 : qHash(x.toString()); break;
+        }
+        h = (h ^ v) * 0x100000001b3ULL + size_t(i);
     }
     return h;
 }
@@ -124,44 +159,66 @@ data::Params params(const Selection& s)
     return s.mode == Selection::Mode::Marked ? data::Params{} : data::Params{{QStringLiteral("kod"), s.kod}};
 }
 
+const char* const kPartyColumns[] = {"Kod", "FIO", "FIOKvit", "TipKontragenta", "INN", "DataR", "Pol",
+                                     "SeriyaP", "NomerP", "VidanP", "DataVP", "IndexR", "NasPunktR", "RayonR",
+                                     "StreetR", "DomR", "KorpusR", "KvartiraR", "TelD", "TelMob", "Email", "Namevid"};
+enum PartyColumn { PKod, PFIO, PFIOKvit, PTip, PINN, PDataR, PPol, PSeriyaP, PNomerP, PVidanP, PDataVP, PIndexR,
+                   PNasPunktR, PRayonR, PStreetR, PDomR, PKorpusR, PKvartiraR, PTelD, PTelMob, PEmail, PNamevid,
+                   PCount };
+
 // The party columns of a Kontragent alias and its document kind, as "<P>_Column".
 QString partyColumns(const char* k, const char* doc, const char* p)
 {
-    static const char* const cols[] = {"Kod", "FIO", "FIOKvit", "TipKontragenta", "INN", "DataR", "Pol", "VidDoc",
-                                       "SeriyaP", "NomerP", "VidanP", "DataVP", "IndexR", "NasPunktR", "RayonR",
-                                       "StreetR", "DomR", "KorpusR", "KvartiraR", "TelD", "TelMob", "Email"};
     QString s;
-    for (const char* c : cols)
-        s += QStringLiteral(", %1.%2 AS %3_%2").arg(QLatin1String(k), QLatin1String(c), QLatin1String(p));
+    for (int i = 0; i < PNamevid; ++i)
+        s += QStringLiteral(", %1.%2 AS %3_%2").arg(QLatin1String(k), QLatin1String(kPartyColumns[i]), QLatin1String(p));
     return s + QStringLiteral(", %1.NameVid AS %2_Namevid").arg(QLatin1String(doc), QLatin1String(p));
 }
 
-Party party(const Row& r, const QByteArray& p)
+// "<prefix>_Column" for each party column, made once for the run.
+const char* const* partyNames(bool beneficiary)
 {
-    auto n = [&](const char* c) { return QByteArray(p + '_' + c); };
+    static const auto make = [](const char* prefix) {
+        static QList<QByteArray> keep;
+        static const char* names[2][PCount];
+        const int slot = int(keep.size() / PCount);
+        for (int i = 0; i < PCount; ++i) {
+            keep.append(QByteArray(prefix) + '_' + kPartyColumns[i]);
+            names[slot][i] = keep.last().constData();
+        }
+        return names[slot];
+    };
+    static const char* const* str = make("Str");
+    static const char* const* vig = make("Vig");
+    return beneficiary ? vig : str;
+}
+
+Party party(const Row& r, bool beneficiary)
+{
+    const char* const* n = partyNames(beneficiary);
     Party x;
-    x.kod = r.integer(n("Kod")).value_or(0);
-    x.fio = r.text(n("FIO"));
-    x.fioKvit = r.text(n("FIOKvit"));
-    x.tip = r.integer(n("TipKontragenta"));
-    x.inn = r.text(n("INN"));
-    x.dataR = r.date(n("DataR"));
-    x.pol = r.code(n("Pol"));
-    x.docKind = r.text(n("Namevid"));
-    x.seriyaP = r.text(n("SeriyaP"));
-    x.nomerP = r.text(n("NomerP"));
-    x.vidanP = r.text(n("VidanP"));
-    x.dataVP = r.date(n("DataVP"));
-    x.indexR = r.text(n("IndexR"));
-    x.nasPunktR = r.text(n("NasPunktR"));
-    x.rayonR = r.text(n("RayonR"));
-    x.streetR = r.text(n("StreetR"));
-    x.domR = r.text(n("DomR"));
-    x.korpusR = r.text(n("KorpusR"));
-    x.kvartiraR = r.text(n("KvartiraR"));
-    x.telD = r.text(n("TelD"));
-    x.telMob = r.text(n("TelMob"));
-    x.email = r.text(n("Email"));
+    x.kod = r.integer(n[PKod]).value_or(0);
+    x.fio = r.text(n[PFIO]);
+    x.fioKvit = r.text(n[PFIOKvit]);
+    x.tip = r.integer(n[PTip]);
+    x.inn = r.text(n[PINN]);
+    x.dataR = r.date(n[PDataR]);
+    x.pol = r.code(n[PPol]);
+    x.docKind = r.text(n[PNamevid]);
+    x.seriyaP = r.text(n[PSeriyaP]);
+    x.nomerP = r.text(n[PNomerP]);
+    x.vidanP = r.text(n[PVidanP]);
+    x.dataVP = r.date(n[PDataVP]);
+    x.indexR = r.text(n[PIndexR]);
+    x.nasPunktR = r.text(n[PNasPunktR]);
+    x.rayonR = r.text(n[PRayonR]);
+    x.streetR = r.text(n[PStreetR]);
+    x.domR = r.text(n[PDomR]);
+    x.korpusR = r.text(n[PKorpusR]);
+    x.kvartiraR = r.text(n[PKvartiraR]);
+    x.telD = r.text(n[PTelD]);
+    x.telMob = r.text(n[PTelMob]);
+    x.email = r.text(n[PEmail]);
     return x;
 }
 
@@ -287,8 +344,8 @@ Rows<KaskoContract> readKasko(data::Connection& c, const Selection& s)
         k.sumDO = r.num("SumDO");
         k.bank = r.code("Bank");
         k.kvit = r.text("Kvit");
-        k.str = party(r, "Str");
-        k.vig = party(r, "Vig");
+        k.str = party(r, false);
+        k.vig = party(r, true);
         k.vin = r.text("Z_VIN");
         k.ts = r.text("Z_TS");
         k.godV = r.text("Z_GodV");
@@ -389,7 +446,7 @@ Rows<VzrContract> readVzr(data::Connection& c, const Selection& s)
         v.strahPrem = r.num("StrahPrem");
         v.kvit = r.text("Kvit");
         v.cdate = r.dateTime("CDate");
-        v.str = party(r, "Str");
+        v.str = party(r, false);
         v.persons = persons.value(v.kod);
         out.saved.insert(v.kod, fingerprint(q, sh.columns, sh.mark));
         out.rows.append(std::move(v));

@@ -4,16 +4,45 @@
 
 namespace vlt::exchange {
 
+namespace {
+
+void digits(QString& out, int v, int width)
+{
+    char16_t buf[8];
+    for (int i = width - 1; i >= 0; --i, v /= 10)
+        buf[i] = char16_t(u'0' + v % 10);
+    out.append(QStringView(buf, width));
+}
+
+} // namespace
+
+// Formatted by hand: a document carries a dozen dates per contract, and QDate::toString goes
+// through the calendar and the locale for each.
 QString isoDate(const QDate& d)
 {
-    static const QDate dayZero(1899, 12, 30);
-    return (d.isValid() ? d : dayZero).toString(QStringLiteral("yyyy-MM-dd"));
+    int y = 1899, m = 12, day = 30;
+    if (d.isValid())
+        d.getDate(&y, &m, &day);
+    QString s;
+    s.reserve(10);
+    digits(s, y, 4);
+    s += QLatin1Char('-');
+    digits(s, m, 2);
+    s += QLatin1Char('-');
+    digits(s, day, 2);
+    return s;
 }
 
 QString isoDateMinute(const QDate& d, const QTime& t)
 {
     const QTime hm = t.isValid() ? t : QTime(0, 0);
-    return isoDate(d) + QLatin1Char('T') + hm.toString(QStringLiteral("HH:mm")) + QLatin1String(":00");
+    QString s = isoDate(d);
+    s += QLatin1Char('T');
+    digits(s, hm.hour(), 2);
+    s += QLatin1Char(':');
+    digits(s, hm.minute(), 2);
+    s += QLatin1String(":00");
+    return s;
 }
 
 QString amount(const Num& v)

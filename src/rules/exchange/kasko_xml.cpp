@@ -249,7 +249,7 @@ void title(XmlLines& x, const KaskoContract& c, const QString& receiptSeries)
 Document buildKasko(const QList<KaskoContract>& rows, const QString& receiptSeries)
 {
     Document doc;
-    XmlLines x(qsizetype(rows.size()) * 5000 + 256);
+    XmlLines x(qsizetype(rows.size()) * 6500 + 256);
     x.raw(kDeclaration);
     x.open(QStringLiteral("PolicyKASKO"), {{QStringLiteral("xmlns"), kNamespace}});
     x.open(QStringLiteral("PoliciesKASKOPart"));

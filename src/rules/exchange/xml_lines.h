@@ -25,14 +25,21 @@ public:
     void close(const QString& tag)
     {
         next();
-        text_ += QLatin1String("</") + tag + QLatin1Char('>');
+        text_ += QLatin1String("</");
+        text_ += tag;
+        text_ += QLatin1Char('>');
     }
     // <tag>value</tag> on one line.
     void value(const QString& tag, const QString& v)
     {
         next();
-        text_ += QLatin1Char('<') + tag + QLatin1Char('>') + text::xmlText(v) + QLatin1String("</") + tag
-            + QLatin1Char('>');
+        text_ += QLatin1Char('<');
+        text_ += tag;
+        text_ += QLatin1Char('>');
+        text::appendXml(text_, v);
+        text_ += QLatin1String("</");
+        text_ += tag;
+        text_ += QLatin1Char('>');
     }
     // <tag a="v" .../> on one line.
     void empty(const QString& tag, const Attrs& attrs)
@@ -52,10 +59,15 @@ private:
     }
     void start(const QString& tag, const Attrs& attrs)
     {
-        text_ += QLatin1Char('<') + tag;
-        for (const auto& a : attrs)
-            text_ += QLatin1Char(' ') + a.first + QLatin1String("=\"") + text::xmlAttribute(a.second)
-                + QLatin1Char('"');
+        text_ += QLatin1Char('<');
+        text_ += tag;
+        for (const auto& a : attrs) {
+            text_ += QLatin1Char(' ');
+            text_ += a.first;
+            text_ += QLatin1String("=\"");
+            text::appendXml(text_, a.second, true);
+            text_ += QLatin1Char('"');
+        }
     }
     QString text_;
     bool first_ = true;
