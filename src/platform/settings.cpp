@@ -50,6 +50,7 @@ const TextKey kTextKeys[] = {
     {"Mail", "SmtpHost", &Settings::smtpHost},
     {"Mail", "SmtpUser", &Settings::smtpUser},
     {"Mail", "SmtpFrom", &Settings::smtpFrom},
+    {"Mail", "SmtpCaFile", &Settings::smtpCaFile},
     {"Access", "DagoCode", &Settings::dagoAccessCode},
     {"Access", "TaxiCode", &Settings::taxiAccessCode},
     {"Update", "PublicKey", &Settings::updatePublicKey},

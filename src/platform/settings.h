@@ -89,6 +89,7 @@ struct Settings {
     QString smtpUser;
     QString smtpPassword; // secrets.ini only
     QString smtpFrom;
+    QString smtpCaFile; // trusted certificates of the mail server (PEM); empty: the system's
 
     // Proxy password of the update settings; secrets.ini only.
     QString proxyPassword;
