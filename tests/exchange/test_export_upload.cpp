@@ -121,6 +121,22 @@ TEST_F(ExportUpload, FailedUploadsLeaveEveryMark)
     run("nobody listening", vlttest::freeTcpPort(), QString());
 }
 
+TEST_F(ExportUpload, FtpsAccountNeverFallsBackToPlainText)
+{
+    auto server = startServer();
+    const qint64 a = kasko("000001", "2021-01-10");
+    QFile ini(ProgPath + vlt::settings::kSettingsFile);
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("[Upload]\nFtpTls1=1\n");
+    ini.close();
+    dialogs().expectMessage(written(1, kName));
+    dialogs().expectMessage(kUploadFailed + QStringLiteral("127.0.0.1"));
+    XMLKASKO();
+    vlttest::verifyDialogsDone();
+    EXPECT_TRUE(marked("DogovorKASKO", a));
+    EXPECT_FALSE(QFile::exists(server->root() + QStringLiteral("/calcvlt/KASKO/") + kName));
+}
+
 TEST_F(ExportUpload, RowSavedAgainAfterTheBuildKeepsItsMark)
 {
     const qint64 a = kasko("000001", "2021-01-10");
