@@ -5,6 +5,7 @@
 
 #include "exchange/export_rows.h"
 #include "platform/dialogs.h"
+#include "platform/text.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -247,6 +248,70 @@ TEST_F(ExportUpload, RemindersAtStartUp)
     setSetting("Filial", 2);
     remindUndelivered();
     setSetting("Filial", 1);
+}
+
+} // namespace
+
+namespace {
+
+class ExportKinds : public vlttest::ExportFixture {};
+
+TEST_F(ExportKinds, TravelContractsAndReceiptsAreReadWithTheirPersons)
+{
+    setSetting("Filial", 2);
+    setSetting("Predstav", QStringLiteral("ООО Агент"));
+    sql("INSERT INTO Kontragent (FIO, TipKontragenta, DataR, SeriyaP, NomerP, NasPunktR) VALUES ('Петров Пётр', 2, '1980-02-29', '75', '1234567', 'Москва')");
+    const qint64 p = value("SELECT max(Kod) FROM Kontragent").toLongLong();
+    sql("INSERT INTO Kontragent (FIO, TipKontragenta) VALUES ('Петрова Анна', 2)");
+    const qint64 q = value("SELECT max(Kod) FROM Kontragent").toLongLong();
+    sql("INSERT INTO DogovorVZR (Seriya, Num, Date, Kontragent, SrokSDate, SrokPo, Dni, Territoriya, Kurs, V5, RiskA,"
+        " StrahSumA, KA1, StrahPrem, CDate, PrXML, D, StrahSumD) VALUES ('VZR', '0000077', '2021-01-20', :p, '2021-02-01',"
+        " '2021-02-10', 10, 7, 90.5, 1, 0, 30000, 1.5, 1234.5, '2021-01-20 10:11:12', 1, 1, 1000)",
+        {{QStringLiteral("p"), p}});
+    const qint64 v = value("SELECT max(Kod) FROM DogovorVZR").toLongLong();
+    sql("INSERT INTO Lica (DogStrah, VidDog, Kontr, Del, KA2, KA6, SP) VALUES (:v, 4, :p, 0, 1, 1.3, 600.25)",
+        {{QStringLiteral("v"), v}, {QStringLiteral("p"), p}});
+    sql("INSERT INTO Lica (DogStrah, VidDog, Kontr, Del, KA2) VALUES (:v, 4, :q, 1, 2)", {{QStringLiteral("v"), v}, {QStringLiteral("q"), q}});
+    sql("INSERT INTO Lica (DogStrah, VidDog, Kontr, Del, KA2) VALUES (:v, 4, :q, 0, 1.5)", {{QStringLiteral("v"), v}, {QStringLiteral("q"), q}});
+
+    dialogs().expectMessage();
+    XMLVZR();
+    vlttest::verifyDialogsDone();
+    const QString text = vlt::text::fromCp1251(readFile(exportDir() + state().FileXML));
+    EXPECT_TRUE(text.contains(QStringLiteral("<Line id=\"%1\" Seriya=\"VZR\" Num=\"0000077\" Date=\"20.01.2021\" SrokSDate=\"01.02.2021\" "
+                                             "SrokPo=\"10.02.2021\" Dni=\"10\" Ter=\"").arg(v)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("FIO=\"Петров Пётр\" Tip=\"2\" INN=\"\" DataR=\"29.02.1980\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("K1=\"1,5\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CDate=\"20.01.2021 10:11:12\">")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<PrA Risk=\"A1\" SSUE=\"30000\" SS=\"2715000\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<PrE Risk=\"E1\" SSUE=\"1000\" SS=\"90500\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<z1 FIO=\"Петров Пётр\" DataR=\"29.02.1980\"")));
+    EXPECT_TRUE(text.contains(QStringLiteral("KA2=\"1\" KA6=\"1,3\" SPA=\"600,25\"/>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<z2 FIO=\"Петрова Анна\"")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<z3")));
+    EXPECT_TRUE(state().FileXML.startsWith(QStringLiteral("7801000009VZR20210131_0905_DESK-1_")));
+
+    // The receipts of a KASKO contract printed on its tab: that contract's own, not a DAGO
+    // receipt with the same contract key.
+    const qint64 k = kasko("000555", "2021-01-25");
+    sql("INSERT INTO Vznos (Seriya, Num, Date, VidDog, SerDS, NumDS, StrahPrem, DogStrah, DSDate, DSTime, PrXML)"
+        " VALUES ('Б', '215777', '2021-01-25', 0, '78/КА', '000555', 1000.5, :k, '2021-01-25', '14:30:00', 1)",
+        {{QStringLiteral("k"), k}});
+    sql("INSERT INTO Vznos (Seriya, Num, Date, VidDog, StrahPrem, DogStrah, PrXML) VALUES ('Б', '215778', '2021-01-25', 2, 5, :k, 1)",
+        {{QStringLiteral("k"), k}});
+    DataModule20->ADOTableDogovorKASKO->open();
+    DataModule20->ADOTableDogovorKASKO->refresh();
+    ASSERT_TRUE(DataModule20->ADOTableDogovorKASKO->locate(QStringLiteral("Kod"), k));
+    UploadVznosRequest = true;
+    dialogs().expectMessage(QStringLiteral("1") + kWritten + QStringLiteral("7801000009VZNOS_215777_DESK-1_208384.xml"));
+    actOnUploadRequests();
+    vlttest::verifyDialogsDone();
+    EXPECT_FALSE(UploadVznosRequest);
+    const QString receipts = vlt::text::fromCp1251(readFile(exportDir() + state().FileXML));
+    EXPECT_TRUE(receipts.contains(QStringLiteral("<DateCreate>2021-01-25T14:30:00</DateCreate>")));
+    EXPECT_TRUE(receipts.contains(QStringLiteral("<ContractorName>ООО Агент</ContractorName>")));
+    EXPECT_EQ(receipts.count(QStringLiteral("<Receiptes>")), 1);
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+// The export window: the period start of each kind, the listing and its refusals, the marks
+// of the period (deleted contracts too, though they are never exported), and the end of the
+// period written by a window run.
+#include "export_fixture.h"
+
+#include "exchange/xml_bord.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+using namespace vlt::exchange;
+using vlttest::dialogs;
+
+class XmlBord : public vlttest::ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ExportFixture::SetUp();
+        setSetting("Filial", 2);
+        w = static_cast<TFXMLBord*>(vlt::windows::create(QStringLiteral("FXMLBord")));
+        w->show();
+    }
+    void TearDown() override
+    {
+        w->ButCloseClick();
+        ExportFixture::TearDown();
+    }
+    void choose(int kind)
+    {
+        w->ComboBoxVidDS->setCurrentIndex(kind);
+        w->ComboBoxVidDSClick();
+    }
+    TFXMLBord* w = nullptr;
+};
+
+TEST_F(XmlBord, EachKindStartsWhereItsLastExportEnded)
+{
+    EXPECT_FALSE(w->ButXML->isEnabled());
+    EXPECT_EQ(w->DBDateTimeEditEh2->date(), QDate(2021, 1, 31));
+    sql("UPDATE VidDS SET DV = '2021-01-05' WHERE Kod = 4");
+    sql("UPDATE VidDS SET DV = '2021-01-07' WHERE Kod = 8");
+    choose(4);
+    EXPECT_EQ(w->DBDateTimeEditEh1->date(), QDate(2021, 1, 7));
+    choose(3);
+    EXPECT_EQ(w->DBDateTimeEditEh1->date(), QDate(2021, 1, 5));
+    choose(2); // DAGO keeps the start shown
+    EXPECT_EQ(w->DBDateTimeEditEh1->date(), QDate(2021, 1, 5));
+
+    w->DBDateTimeEditEh2->setDate(QDate(2021, 1, 4));
+    dialogs().expectMessage(QStringLiteral("Дата окончания периода выгрузки менее даты начала!"));
+    w->ButLoadClick();
+    vlttest::verifyDialogsDone();
+    EXPECT_FALSE(w->ButMark->isEnabled());
+}
+
+TEST_F(XmlBord, PeriodMarksAndTheExportOfEveryMarkedRow)
+{
+    sql("UPDATE VidDS SET DV = '2021-01-10' WHERE Kod = 1");
+    const qint64 older = kasko("000001", "2020-12-20");              // marked, outside the period
+    const qint64 inPeriod = kasko("000002", "2021-01-15", false);
+    const qint64 deleted = kasko("000003", "2021-01-16", false, true);
+    choose(0);
+    w->DBDateTimeEditEh2->setDate(QDate(2021, 1, 20));
+    w->ButLoadClick();
+    EXPECT_EQ(w->KolXML, 1); // the deleted one is not listed
+    EXPECT_EQ(w->DBGridEh1->model()->rowCount(), 1);
+    ASSERT_TRUE(w->ButMark->isEnabled());
+    w->ButMarkClick();
+    EXPECT_TRUE(marked("DogovorKASKO", inPeriod));
+    EXPECT_TRUE(marked("DogovorKASKO", deleted));
+
+    dialogs().expectMessage(QStringLiteral("2") + kWritten + QStringLiteral("7801000009KASKO20210131_0905_DESK-1_208384.xml"));
+    w->ButXMLClick();
+    vlttest::verifyDialogsDone();
+    EXPECT_EQ(value("SELECT DV FROM VidDS WHERE Kod = 1").toString(), QStringLiteral("2021-01-21"));
+    EXPECT_FALSE(state().WindowXML);
+    EXPECT_DOUBLE_EQ(state().SumPremXML, 2001);
+    // Not uploaded: the marks stay for the next run.
+    EXPECT_TRUE(marked("DogovorKASKO", older));
+
+    w->ButUnMarkClick();
+    EXPECT_FALSE(marked("DogovorKASKO", inPeriod));
+    EXPECT_FALSE(marked("DogovorKASKO", deleted));
+    EXPECT_TRUE(marked("DogovorKASKO", older));
+
+    // Closing shows the whole table to the main window again.
+    w->ButCloseClick();
+    EXPECT_EQ(DataModule20->ADOTableDogovorKASKO->recordCount(), 3);
+}
+
+TEST_F(XmlBord, TravelRunEndsThePeriodOnItsEndDate)
+{
+    sql("INSERT INTO DogovorVZR (Num, Date, StrahPrem, PrXML) VALUES ('1', '2021-01-15', 100, 1)");
+    choose(3);
+    w->DBDateTimeEditEh1->setDate(QDate(2021, 1, 1));
+    w->ButLoadClick();
+    dialogs().expectMessage();
+    w->ButXMLClick();
+    vlttest::verifyDialogsDone();
+    EXPECT_EQ(value("SELECT DV FROM VidDS WHERE Kod = 4").toString(), QStringLiteral("2021-01-31"));
+
+    choose(1);
+    dialogs().expectMessage(QStringLiteral("Выгрузка договоров страхования грузов находится в стадии разработки!"));
+    w->ButXMLClick();
+    vlttest::verifyDialogsDone();
+}
+
+} // namespace
