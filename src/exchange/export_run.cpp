@@ -86,6 +86,7 @@ bool begin(int kind)
     s.savedXML.clear();
     s.TextXML.clear();
     s.CountXML = 0;
+    s.pendingDV = {};
     return true;
 }
 
@@ -115,7 +116,9 @@ void finish(const Document& d, int vidDS, int extraDays)
     if (s.WindowXML) {
         s.SumPremXML += d.sumPrem;
         s.SumSP1XML += d.sumSP1;
-        setPeriodEnd(vidDS, s.periodEnd.addDays(extraDays));
+        // Written once the file has arrived (or, without an upload, has been written), so a
+        // failed upload leaves the period, and the reminder that follows it, where they were.
+        s.pendingDV = {vidDS, s.periodEnd.addDays(extraDays)};
         return;
     }
     LoadXML();
@@ -282,6 +285,10 @@ void XMLVznos()
 void LoadXML()
 {
     RunState& s = state();
+    showPanel();
+    struct PanelDown {
+        ~PanelDown() { hidePanel(); }
+    } down; // also when the folder or the file cannot be written
     const QString dir = exportFolder();
     Dataset* t = dm()->ADOTableNastroyki;
     if (!t->isEmpty() && t->text(QStringLiteral("PathXML")).trimmed().isEmpty()) {
@@ -298,25 +305,35 @@ void LoadXML()
                         .arg(QDir::toNativeSeparators(dir + s.FileXML), f.errorString()));
 
     const int fil = filial();
+    const auto periodDone = [&s] {
+        if (s.pendingDV.vidDS != 0)
+            setPeriodEnd(s.pendingDV.vidDS, s.pendingDV.end);
+        s.pendingDV = {};
+    };
     // The first raised request is cleared whatever kind this run was, so a request of
     // another kind can be cleared by this file; its rows stay marked, so nothing is lost:
     // the next run that takes marked rows sends them.
     bool* request = firstRaisedRequest();
+    hidePanel();
     if (fil != 1 && fil != 3) {
+        periodDone();
         dlg::message(QString::number(s.CountXML) + kWritten + s.FileXML);
         if (request)
             *request = false;
     } else if (request) {
-        FtpXML();
+        if (FtpXML())
+            periodDone();
         *request = false;
     } else {
         dlg::message(QString::number(s.CountXML) + kWritten + s.FileXML + QStringLiteral(".\n") + kWillSend);
-        FtpXML();
+        if (FtpXML())
+            periodDone();
     }
+    s.pendingDV = {};
     setProgress(0);
 }
 
-void FtpXML()
+bool FtpXML()
 {
     RunState& s = state();
     const settings::Settings st = settings::load(ProgPath);
@@ -355,6 +372,7 @@ void FtpXML()
     } else {
         dlg::message(kUploadFailed + host);
     }
+    return ok;
 }
 
 void remindUndelivered()

@@ -26,6 +26,11 @@ struct RunState {
     bool RefusedKA = false;  // the agent check was answered No
     bool WindowXML = false;  // the export window's command is running
     QDate periodEnd;         // the window's end date, while WindowXML
+    struct PeriodEnd {
+        int vidDS = 0; // 0: none to write
+        QDate end;
+    };
+    PeriodEnd pendingDV;     // VidDS.DV of a window run, written when its file has arrived
     double SumPremXML = 0;   // premiums of the rows written by window runs
     double SumSP1XML = 0;    // first instalments of the KASKO rows written by window runs
     // Rows of the last document, for the bordereau and act.
@@ -61,16 +66,19 @@ bool CheckKA();
 QString GetCompName();
 
 // The builders: build the document of their kind (single-record while the kind's upload
-// request is raised), then end the run (LoadXML), or, in a window run, set the kind's
-// VidDS.DV and leave LoadXML to the window.
+// request is raised), then end the run (LoadXML), or, in a window run, leave LoadXML to the
+// window with the kind's new VidDS.DV pending.
 void XMLKASKO();
 void XMLVZR();
 void XMLVznos();
 
-// Writes the document into the export folder and, for subdivisions 1 and 3, uploads it.
+// Writes the document into the export folder and, for subdivisions 1 and 3, uploads it; the
+// end of a window run's period is written once the file has arrived (without an upload: once
+// it is written).
 void LoadXML();
-// Uploads the written file; on success clears the marks of the rows exported.
-void FtpXML();
+// Uploads the written file; on success clears the marks of the rows exported. True when the
+// file has arrived.
+bool FtpXML();
 
 // The export folder: Nastroyki.PathXML, or the database file's folder + "XML/".
 QString exportFolder();
