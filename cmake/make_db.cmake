@@ -1,4 +1,5 @@
-# Builds a database file from the schema and the sample rows; DateRnw becomes today.
+# Builds a database file from the schema and the sample rows; DateRnw becomes the instant of
+# the build (local time, the clock the program compares it with).
 file(REMOVE ${OUT} ${OUT}.tmp)
 get_filename_component(dir ${OUT} DIRECTORY)
 file(MAKE_DIRECTORY ${dir})
@@ -9,8 +10,8 @@ foreach(f ${SCHEMA} ${SAMPLES})
     message(FATAL_ERROR "${f}: ${err}")
   endif()
 endforeach()
-string(TIMESTAMP today "%Y-%m-%d")
+string(TIMESTAMP built "%Y-%m-%d %H:%M:%S")
 execute_process(COMMAND ${SQLITE} ${OUT}.tmp
-  "UPDATE Nastroyki SET DateRnw='${today}';"
+  "UPDATE Nastroyki SET DateRnw='${built}';"
   RESULT_VARIABLE rc ERROR_VARIABLE err)
 file(RENAME ${OUT}.tmp ${OUT})

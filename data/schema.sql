@@ -60,7 +60,7 @@ CREATE TABLE Nastroyki (
   LBD INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (LBD IN (0, 1)), -- the schema upgrade is not run from this workstation; no control edits it
   PathXML TEXT CHECK (length(PathXML) <= 255),                   -- " Каталог с XML": folder of the export files
   IdAgent INTEGER,                                               -- the representative chosen from Agents (Agents.Kod)
-  DateRnw DATE,                                                  -- date of the last new version installed; the 30-day rule
+  DateRnw DATETIME,                                              -- instant of the last new version installed; the 30-day rule and the version rule of the KASKO policy
   PR3 INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (PR3 IN (0, 1)), -- "проверять текущее время ПК при сохранении договоров КАСКО (Санкт-Петербург)"
   Mail TEXT CHECK (length(Mail) <= 100),                         -- the representative's full name (settings label " ФИО представителя"); printed by the travel and receipt forms
   PR4 INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (PR4 IN (0, 1)), -- "Партнер по ВЗР с объемом продаж более 100 000 руб/мес"

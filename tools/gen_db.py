@@ -106,7 +106,7 @@ class Generator:
             street = rng.choice(STREETS)
             if i >= 10 and rng.random() < 0.15:  # the first ones are people: someone must be insured
                 fio = "ООО «%s-%d»" % (rng.choice(FIRMS), kod)
-                rows.append((kod, fio, digits(rng, 10), 6, None, 1, None, "", "", "", None, "", None,
+                rows.append((kod, fio, digits(rng, 10), 2, None, 1, None, "", "", "", None, "", None,
                              None, digits(rng, 6), "", "", town, street, street, str(rng.randint(1, 99)),
                              "", "", "", "+79" + digits(rng, 9), "info%d@example.org" % kod,
                              "", town, "", "", "", 1, 0, person_name(rng, True), "Устав", None, "",
@@ -118,7 +118,7 @@ class Generator:
             born = BASE_DATE - datetime.timedelta(days=rng.randint(18 * 366, 75 * 365))
             licensed = born + datetime.timedelta(days=rng.randint(18 * 366, 40 * 365))
             licensed = min(licensed, BASE_DATE - datetime.timedelta(days=30))
-            rows.append((kod, fio, digits(rng, 12), 1, iso(born), 2, 1 if male else 2,
+            rows.append((kod, fio, digits(rng, 12), 3, iso(born), 2, 1 if male else 2,
                          digits(rng, 4), digits(rng, 6), "ОУФМС по г. %s" % town,
                          iso(min(born + datetime.timedelta(days=20 * 365 + 30), BASE_DATE)), digits(rng, 6),
                          iso(licensed),

@@ -4,7 +4,8 @@
 set -euo pipefail
 pkgs=(g++ cmake ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev libcurl4-openssl-dev
       libzip-dev libzint-dev libpugixml-dev libsodium-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-liberation2 sqlite3 python3-pyftpdlib python3-aiosmtpd openssl)
+      libbenchmark-dev fonts-liberation2 sqlite3 python3-pyftpdlib python3-aiosmtpd openssl
+      poppler-utils zbar-tools libreoffice-writer-nogui libreoffice-calc-nogui)
 missing=()
 for p in "${pkgs[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

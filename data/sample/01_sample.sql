@@ -25,7 +25,7 @@ INSERT INTO Organization (Kod, NameO, AdressO, TelO, Prefix, AdrVZR, Kt, Gorod, 
   (20, 'Агентство «Ока»', '603010, г. Нижний Новгород, ул. Пробная, д. 20', '(831) 000-00-20', '20', 'Nizhny Novgorod, Sample street 20', '1,35', 'Нижний Новгород', '9900000020', '990001020', '1029900000020', 'Белова Ирина Сергеевна', 'Беловой Ирины Сергеевны', '№ 20/19 от 10.01.2019', 1.07, 1.1, 1.13, 1.52, 0.92, 0.97, 1.22, 1.17, 1.32, 1.27, 0.87, 'NN', 17000.0, 22000.0, 0.52);
 
 -- One settings row: version 208384, subdivision 1, empty representative (the first run greets
--- and opens the settings). The build writes DateRnw.
+-- and opens the settings). The build writes DateRnw, the instant of the build.
 INSERT INTO Nastroyki (Kod, Filial, T, Upr, Predstav, Autosalon, KodAgenta, Fz, A, M_M_Raschet, Phone, Dop_Uslugi, DAGO, Otstup, Version, Rnw, PrProxy, ProxyName, ProxyPort, Agent, DogAg, DateDogAg, FIOAg, EcTon, Red, BSO, PR1, PR2, DNDOG, DODOG, ProxyAut, ProxyUser, ProxyPass, LBD, PathXML, IdAgent, DateRnw, PR3, Mail, PR4, PR5, Dover, PR6) VALUES
   (1, 1, 1, 0, '', '', '', 1, 0, 0, '', 0, 1, 0, 208384, 0, 0, '', 0, '', '', NULL, '', 0, 0, 0, 0, 0, '2019-01-01', '2029-12-31', 0, '', '', 0, '', 0, NULL, 0, '', 0, 0, '', 0);
 
@@ -60,13 +60,15 @@ INSERT INTO Pol (Kod, Name, NPol) VALUES
   (1, 'Мужской', 'М'),
   (2, 'Женский', 'Ж');
 
+-- The card's type choice sets 2 for a legal entity and 3 for a natural person, and asks a
+-- name under kind 3 in Cyrillic letters.
 INSERT INTO VidPodtvDocs (Kod, NameVid) VALUES
-  (1, 'Паспорт гражданина РФ'),
-  (2, 'Заграничный паспорт гражданина РФ'),
-  (3, 'Свидетельство о рождении'),
+  (1, 'Заграничный паспорт гражданина РФ'),
+  (2, 'Свидетельство о государственной регистрации юридического лица'),
+  (3, 'Паспорт гражданина РФ'),
   (4, 'Водительское удостоверение'),
   (5, 'Паспорт иностранного гражданина'),
-  (6, 'Свидетельство о государственной регистрации юридического лица'),
+  (6, 'Свидетельство о рождении'),
   (7, 'Военный билет');
 
 -- Classes M, 0, 1 ... 13 as keys 1 to 15; KbmKASKO uses the same keys.

@@ -1,5 +1,6 @@
 // Change mode: the saved contract shown becomes editable in place, so that the next save
 // rewrites its row instead of inserting one.
+#include "calc/change_mode.h"
 #include "calc/frame_panels.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
@@ -38,25 +39,31 @@ bool officeMode()
 
 } // namespace
 
+void vlt::calc::changeSavedContract(TForm1* form, int tab)
+{
+    if (tab < 0 || tab >= int(std::size(kIssueDate)))
+        return;
+    // The row goes into edit before the date is set, so that the new date is written into it.
+    if (Dataset* row = calc::liverow::of(form, tab).table) {
+        row->open();
+        if (row->state() == Dataset::State::Browse && !row->isEmpty())
+            row->edit();
+    }
+    if (auto* d = form->tabSheets[tab]->findChild<vlt::widgets::DBDateEdit*>(QLatin1String(kIssueDate[tab])))
+        d->setValue(vlt::clk::today());
+    if (tab == calc::Vzn)
+        form->vzn->MaskEditKvit->setReadOnly(!officeMode());
+}
+
 void TForm1::Image14Click()
 {
-    if (!vlt::dlg::yesNo(QStringLiteral("Внимание! При изменении договора, будет изменена дата выдачи полиса "
-                                        "(квитанции) на текущую дату.\nПродолжить?")))
+    if (!vlt::dlg::yesNo(calc::kChangeQuestion))
         return;
     const int tab = PageControl1->currentIndex();
     if (tab < 0 || tab >= int(std::size(kIssueDate)))
         return;
     calc::tabflags::change(tab);
-    // The row goes into edit before the date is set, so that the new date is written into it.
-    if (Dataset* row = calc::liverow::of(this, tab).table) {
-        row->open();
-        if (row->state() == Dataset::State::Browse && !row->isEmpty())
-            row->edit();
-    }
-    if (auto* d = tabSheets[tab]->findChild<vlt::widgets::DBDateEdit*>(QLatin1String(kIssueDate[tab])))
-        d->setValue(vlt::clk::today());
-    if (tab == calc::Vzn)
-        vzn->MaskEditKvit->setReadOnly(!officeMode());
+    calc::changeSavedContract(this, tab);
     TabControl();
 }
 
@@ -64,6 +71,7 @@ void TForm1::connectNewAndChange()
 {
     connect(menu[QStringLiteral("M_NewStrah")], &QAction::triggered, this,
             vlt::guarded([this](bool) { M_NewStrahClick(); }));
+    connect(frame->Image4, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { M_NewStrahClick(); }));
     connect(menu[QStringLiteral("M_Change")], &QAction::triggered, this,
             vlt::guarded([this](bool) { Image14Click(); }));
     connect(frame->Image14, &vlt::widgets::ImageButton::clicked, this, vlt::guarded([this] { Image14Click(); }));

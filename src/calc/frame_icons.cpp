@@ -43,6 +43,37 @@ QPixmap calculate(bool active)
     return pm;
 }
 
+QPixmap newCalculation()
+{
+    QPixmap pm = canvas();
+    QPainter p(&pm);
+    prepare(p);
+    // A fresh sheet with its corner folded.
+    QPainterPath sheet;
+    sheet.moveTo(6.5, 2.5);
+    sheet.lineTo(19.5, 2.5);
+    sheet.lineTo(25.5, 8.5);
+    sheet.lineTo(25.5, 29.5);
+    sheet.lineTo(6.5, 29.5);
+    sheet.closeSubpath();
+    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    p.setBrush(QColor(0xDD, 0xDD, 0xDD));
+    QPainterPath fold;
+    fold.moveTo(19.5, 2.5);
+    fold.lineTo(19.5, 8.5);
+    fold.lineTo(25.5, 8.5);
+    fold.closeSubpath();
+    p.drawPath(fold);
+    // The plus.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2E, 0x8B, 0x3A));
+    p.drawRect(QRectF(14, 12, 4, 14));
+    p.drawRect(QRectF(9, 17, 14, 4));
+    return pm;
+}
+
 QPixmap print()
 {
     QPixmap pm = canvas();

@@ -9,6 +9,8 @@ constexpr int kToolIconSize = 32;
 
 // A calculator; the inactive one is drawn in greys.
 QPixmap calculate(bool active);
+// A blank sheet with a plus: the next calculation.
+QPixmap newCalculation();
 QPixmap print();
 QPixmap counterparty();
 QPixmap save();

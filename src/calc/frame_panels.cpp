@@ -96,6 +96,8 @@ void TFramePanels::buildToolBar(QWidget* host)
         return l;
     };
 
+    Image4 = picture("Image4", icons::newCalculation(), QStringLiteral("Новый расчет страховой премии"));
+    Label18 = caption("Label18", QStringLiteral("НОВЫЙ РАСЧЕТ"));
     // Image7 lies over Image3 in the same cell: hiding the active picture shows the
     // inactive one, hiding both (and the caption) collapses the column.
     Image3 = picture("Image3", icons::calculate(false), QStringLiteral("Расчет страховой премии"));
@@ -113,16 +115,18 @@ void TFramePanels::buildToolBar(QWidget* host)
     Label49->setMinimumWidth(qMax(Label49->fontMetrics().horizontalAdvance(QStringLiteral("СОХРАНИТЬ")),
                                   Label49->fontMetrics().horizontalAdvance(QStringLiteral("ИЗМЕНИТЬ"))));
 
-    grid->addWidget(Image3, 0, 0, Qt::AlignCenter);
-    grid->addWidget(Image7, 0, 0, Qt::AlignCenter);
-    grid->addWidget(Label17, 1, 0);
-    grid->addWidget(Image8, 0, 1, Qt::AlignCenter);
-    grid->addWidget(Label21, 1, 1);
-    grid->addWidget(Image9, 0, 2, Qt::AlignCenter);
-    grid->addWidget(Label48, 1, 2);
-    grid->addWidget(Image2, 0, 3, Qt::AlignCenter);
-    grid->addWidget(Image14, 0, 3, Qt::AlignCenter);
-    grid->addWidget(Label49, 1, 3);
+    grid->addWidget(Image4, 0, 0, Qt::AlignCenter);
+    grid->addWidget(Label18, 1, 0);
+    grid->addWidget(Image3, 0, 1, Qt::AlignCenter);
+    grid->addWidget(Image7, 0, 1, Qt::AlignCenter);
+    grid->addWidget(Label17, 1, 1);
+    grid->addWidget(Image8, 0, 2, Qt::AlignCenter);
+    grid->addWidget(Label21, 1, 2);
+    grid->addWidget(Image9, 0, 3, Qt::AlignCenter);
+    grid->addWidget(Label48, 1, 3);
+    grid->addWidget(Image2, 0, 4, Qt::AlignCenter);
+    grid->addWidget(Image14, 0, 4, Qt::AlignCenter);
+    grid->addWidget(Label49, 1, 4);
     Image7->raise();
 
     // Design state: nothing computed, nothing to print, entry mode.

@@ -38,6 +38,8 @@ public:
 
     // Tool bar: pictures with their captions under them.
     QFrame* Panel_But = nullptr;
+    vlt::widgets::ImageButton* Image4 = nullptr;  // new calculation
+    QLabel* Label18 = nullptr;                    // "НОВЫЙ РАСЧЕТ"
     vlt::widgets::ImageButton* Image3 = nullptr;  // calculate, inactive (under Image7)
     vlt::widgets::ImageButton* Image7 = nullptr;  // calculate
     QLabel* Label17 = nullptr;                    // "РАССЧИТАТЬ"

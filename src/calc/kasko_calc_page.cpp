@@ -928,5 +928,15 @@ bool TKaskoCalcPage::eventFilter(QObject* watched, QEvent* event)
         placeOverlays();
     if ((watched == PanSkid || watched == Pan_Prol) && event->type() == QEvent::Show)
         placeOverlays();
+    termDateLeft(watched, event);
+    // Leaving a manual factor checks its range.
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == Edit70)
+            vlt::guarded([this] { KProl(); })();
+        else if (watched == Edit76)
+            vlt::guarded([this] { Kkv(); })();
+        else if (watched == Edit156)
+            vlt::guarded([this] { KKomSk(); })();
+    }
     return QObject::eventFilter(watched, event);
 }

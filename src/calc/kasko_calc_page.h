@@ -18,6 +18,7 @@ class QScrollArea;
 class QToolButton;
 class QWidget;
 class TForm1;
+class TKaskoDataPage;
 
 namespace vlt::widgets {
 class DBEdit;
@@ -221,6 +222,9 @@ public:
     void CheckBox28Click();
     void RadioGroup2Click();
     void DBL_CelIspCloseUp();
+    // The drivers choice settles the lock of the experience and age look-ups: after every
+    // purpose close-up and New calculation; KolVod applies the rest of the drivers rule.
+    void lockExperienceAndAge();
     void DBL_RegSCloseUp();
     void DBL_KbmKASKOChange();
     void DBL_VarStrahChange();
@@ -238,10 +242,93 @@ public:
     // Binds the tool bar's calculate picture; the window's page only.
     void connectRaschet();
 
+    // ---- add-on covers and instalments (kasko/kasko_addons.cpp)
+    // The equipment and accident premiums into LabelDO, LabelNSK, PremDO, PremNS and the
+    // total LabelSpK; nothing while a saved contract is shown.
+    void SummDO();
+    // SummDO, then the total split by the payment row into Edit81, Edit82, Edit33, Edit34
+    // with their due dates.
+    void RassKASKO();
+    void DBL_RassCloseUp();
+    void Edit71Change();
+    void DBL_KNSChange();
+    void CheckBox5Click();
+    void CheckBoxNSKClick();
+    void CheckBoxAZClick();
+    void connectAddOns(TKaskoDataPage* data);
+
+    // ---- drivers (kasko/kasko_drivers.cpp)
+    // The drivers choice: locks or unlocks the bands, the conditions and the grid.
+    void KolVod();
+    // The experience and the age condition drop-downs by the chosen band's Usl.
+    void Staz();
+    void Vozr();
+    // Clears the drivers of StringGridKASKO (rows 1 to 5; the header row stays).
+    void DelKASKOLica();
+    void ComboBox11Change();
+    void DBL_StazCloseUp();
+    void DBL_AgeCloseUp();
+    void ButCrLKASKOClick();
+    void ButChLKASKOClick();
+    void ButDelLKASKOClick();
+    void connectDrivers(TKaskoDataPage* data);
+
+    // ---- special conditions (kasko/kasko_conditions.cpp)
+    // Rebuilds Memo12; a creditor bank's correction computes again, at most once per action.
+    void OsUsl();
+    void RadioGroup9Click();
+
+    // ---- data page (kasko/kasko_data_handlers.cpp)
+    // The note of a page change before any computation; the change itself goes on.
+    void PageControl2Changing();
+    // Leaving the start or the end of the term: the end follows the start and the term.
+    void DBDateTimeKASKOsExit();
+    void DBL_BanksCloseUp();
+    void CheckBox4Click();
+    void connectDataPage(TKaskoDataPage* data);
+
+    // ---- programmes and options (kasko/kasko_programmes.cpp)
+    // Each sets its box's Enabled state and unticks a box that ends disabled.
+    void TotKASKO();
+    void Do1Sl();
+    void Pr5050();
+    void CheckBox6Click();
+    void CheckBox7Click();
+    void CheckBox8Click();
+    void CheckBox29Click();
+    void CheckBox46Click();
+    void CheckBox44Click();
+    void CheckBox1Click();
+    void CheckBox20Click();
+    void CheckBox47Click();
+    void DBEdit1Change();
+    void connectProgrammes();
+
+    // ---- prolongation (kasko/kasko_prolongation.cpp)
+    void PriznakKASKO();
+    void ResetVarProl();
+    // Range checks of the manual factors: out of range, the message and "1".
+    void KProl();
+    void Kkv();
+    void KKomSk();
+    void CB_PriznakChange();
+    void CB_CatProlChange();
+    void CB_VarProlChange();
+    void CheckBox45Click();
+    void Pan_ShPrrolClick();
+    void But_ProlOKClick();
+    void But_ProlCloseClick();
+    void connectProlongation();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The data page, once the tab has both pages; null while the window is being built.
+    TKaskoDataPage* dataPage() const;
+    // The focus-out of a term date, watched by eventFilter; true when it was one.
+    bool termDateLeft(QObject* watched, QEvent* event);
+    bool correcting_ = false; // a creditor bank's correction is computing again
     QWidget* buildVehicle(QWidget* parent);
     QWidget* buildTerms(QWidget* parent);
     QWidget* buildDrivers(QWidget* parent);

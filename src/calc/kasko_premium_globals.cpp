@@ -6,3 +6,5 @@ bool PrMsgSkidKASKO = false;
 bool PrMsgRegKASKO = false;
 bool PrMsgPredKASKO = false;
 bool PrMsgMinKASKO = false;
+double PremDO = 0;
+double PremNS = 0;

@@ -12,3 +12,6 @@ extern bool PrMsgSkidKASKO; // discount cap note shown
 extern bool PrMsgRegKASKO;  // other-regions warning shown
 extern bool PrMsgPredKASKO; // inspection question asked
 extern bool PrMsgMinKASKO;  // no-floor notice shown
+// The add-on premiums in roubles: additional equipment and the occupants' accident cover.
+extern double PremDO;
+extern double PremNS;

@@ -3,8 +3,10 @@
 // shows its notes and asks its question in order, and writes the result back. Writing goes
 // through the controls, so their handlers run as they do for the user.
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_controls.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
+#include "rules/kasko/kasko_addons.h"
 #include "rules/kasko/kasko_premium.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
@@ -13,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
@@ -31,25 +34,11 @@
 #include <QMenu>
 
 using namespace vlt::calc::kasko;
+using namespace vlt::calc::kasko::ui;
 using vlt::data::Dataset;
 using vlt::widgets::DBLookupCombo;
 
 namespace {
-
-bool hasRow(Dataset* ds) { return ds && ds->isActive() && !ds->isEmpty(); }
-
-QString text(Dataset* ds, const char* field) { return hasRow(ds) ? ds->text(QLatin1String(field)) : QString(); }
-double real(Dataset* ds, const char* field) { return hasRow(ds) ? ds->asDouble(QLatin1String(field)) : 0.0; }
-int integer(Dataset* ds, const char* field) { return hasRow(ds) ? int(ds->asInt(QLatin1String(field))) : 0; }
-bool flag(Dataset* ds, const char* field) { return hasRow(ds) && ds->asBool(QLatin1String(field)); }
-
-int keyOf(const DBLookupCombo* c, int none)
-{
-    const QVariant k = c->keyValue();
-    bool ok = false;
-    const int v = k.isValid() && !k.isNull() ? k.toInt(&ok) : 0;
-    return ok ? v : none;
-}
 
 // The typed amount of the optional-deductible window, once that window carries one.
 QLineEdit* manualDeductibleEdit()
@@ -122,14 +111,15 @@ void TKaskoCalcPage::RaschetKASKO()
     in.rightHandDrive = CheckBox25->isChecked();
     in.refrigerator = CheckBox27->isChecked();
     in.autostart = data && data->CheckBoxAZ->isChecked();
+    in.autostartRefused = autostartRefused(in.branch, in.autostart, in.producerIndex, in.requiredGroup);
 
     in.contractSign = CB_Priznak->currentIndex();
-    in.variantKey = keyOf(DBL_VarStrah, -1);
+    in.variantKey = keyOr(DBL_VarStrah, -1);
     in.variantKh = text(dm->ADOTableVarStrah, "Kh");
-    in.paymentKey = keyOf(DBL_Rass, 0);
+    in.paymentKey = keyOr(DBL_Rass, 0);
     in.paymentKe = text(dm->ADOTableRass, "Ke");
     Dataset* term = dm->ADOTableSrokStrah;
-    in.term = {keyOf(DBL_SrokStrah, -1), flag(term, "Kred"), text(term, "Ks"), integer(term, "Let")};
+    in.term = {keyOr(DBL_SrokStrah, -1), flag(term, "Kred"), text(term, "Ks"), integer(term, "Let")};
     in.economyNoDeductible = CheckBox3->isChecked();
     in.sumKindIndex = RadioGroup6->itemIndex();
     in.lossOfValueIndex = RG_UTS->itemIndex();
@@ -139,7 +129,7 @@ void TKaskoCalcPage::RaschetKASKO()
     in.region = {text(dm->ADOTableRegSobst, "Krs"), real(dm->ADOTableRegSobst, "Fran")};
     in.regionConditionIndex = ComboBoxRSU->currentIndex();
     in.transfer = CheckBox11->isChecked();
-    in.kbmKey = keyOf(DBL_KbmKASKO, 0);
+    in.kbmKey = keyOr(DBL_KbmKASKO, 0);
     in.kbm = {text(dm->ADOTableKbmKASKO, "Ko"), text(dm->ADOTableKbmKASKO, "Kvk2017")};
 
     in.driversIndex = ComboBox11->currentIndex();
@@ -231,6 +221,11 @@ void TKaskoCalcPage::RaschetKASKO()
         for (QLineEdit* e : {data->Edit81, data->Edit82, data->Edit33, data->Edit34})
             e->clear();
 
+    const bool computed = r.outcome == Outcome::Premium;
+    if (computed) {
+        SummDO();
+        Label9->setText(vlt::text::grouped(PremKASKO + PremDO + PremNS) + QStringLiteral(" руб."));
+    }
     if (r.enablePrinting && form_) {
         form_->frame->Image8->show();
         form_->frame->Label21->setEnabled(true);
@@ -240,5 +235,9 @@ void TKaskoCalcPage::RaschetKASKO()
             if (QAction* a = form_->menu[QLatin1String(item)])
                 a->setEnabled(true);
         PrRas.KASKO = true;
+    }
+    if (computed) {
+        RassKASKO();
+        OsUsl();
     }
 }

@@ -2,6 +2,8 @@
 
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
+#include "platform/errors.h"
+#include "platform/widgets/radio_group.h"
 #include "shell/form1.h"
 
 #include <QTabWidget>
@@ -25,4 +27,14 @@ TKaskoTab::TKaskoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form),
     layout->addWidget(PageControl2);
     calc = new TKaskoCalcPage(form, TabKaskoRaschet);
     data = new TKaskoDataPage(form, TabKaskoData, TabSheet1);
+    // The handlers that span both pages; a tab built without the main window has none.
+    if (form) {
+        calc->connectAddOns(data);
+        calc->connectDrivers(data);
+        calc->connectProgrammes();
+        calc->connectProlongation();
+        calc->connectDataPage(data);
+        connect(data->RadioGroup9, &vlt::widgets::RadioGroup::itemIndexChanged, calc,
+                vlt::guarded([this](int) { calc->RadioGroup9Click(); }));
+    }
 }

@@ -4,6 +4,7 @@
 // handlers read the controls into them and write the results back. Setting a control from
 // code runs its handler, so one change walks on through the block just as the user's does.
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_controls.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -27,42 +28,14 @@
 #include <QToolButton>
 
 using namespace vlt::calc::kasko;
+using namespace vlt::calc::kasko::ui;
 using vlt::data::Dataset;
 using vlt::data::Filter;
 using vlt::widgets::DBLookupCombo;
 
 namespace {
 
-// The branch is read afresh at every test: the settings may have changed since the layout.
-Branch currentBranch()
-{
-    Dataset* q = DataModule20 ? DataModule20->ADOQueryNastroyki : nullptr;
-    if (!q || !q->isActive() || q->isEmpty())
-        return Branch::Unknown;
-    return branchFromCode(q->asString(QStringLiteral("MFil")));
-}
-
-bool hasRow(Dataset* ds) { return ds && ds->isActive() && !ds->isEmpty(); }
-
 QString currentText(Dataset* ds, const QString& field) { return hasRow(ds) ? ds->text(field) : QString(); }
-
-std::optional<int> keyOf(const DBLookupCombo* c)
-{
-    const QVariant k = c->keyValue();
-    if (!k.isValid() || k.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const int v = k.toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-void apply(QCheckBox* box, const BoxChange& change)
-{
-    if (change.checked)
-        box->setChecked(*change.checked);
-    if (change.enabled)
-        box->setEnabled(*change.enabled);
-}
 
 // Risk, producer, make and model: each that shows a choice is locked.
 void fixIdentity(TKaskoCalcPage* p)
@@ -137,11 +110,11 @@ void TKaskoCalcPage::DBL_ModelChange()
 {
     // The model's row is current by now, and DBEdit33 shows its plain group.
     GrModel = DBEdit33->text();
-    if (currentBranch() == Branch::NN) {
-        Dataset* ts = DataModule20->ADOTableTS;
-        if (hasRow(ts) && ts->asInt(QStringLiteral("CatTS")) == 1)
-            CheckBox8->setEnabled(true);
-    }
+    Dataset* ts = DataModule20->ADOTableTS;
+    if (currentBranch() == Branch::NN && hasRow(ts) && ts->asInt(QStringLiteral("CatTS")) == 1)
+        CheckBox8->setEnabled(true);
+    else
+        Do1Sl();
 }
 
 // ---- Tariff row, variant forcing, trailers ------------------------------------------------
@@ -166,6 +139,9 @@ void TKaskoCalcPage::Pricep()
         ComboBox11->setCurrentIndex(*d.index);
     ComboBox11->setEnabled(d.enabled);
     Label300->setEnabled(d.enabled);
+    KolVod();
+    Vozr();
+    Staz();
 }
 
 // ---- Anti-theft requirements --------------------------------------------------------------
@@ -210,7 +186,10 @@ void TKaskoCalcPage::Edit5Change()
         DBEdit33->setText(*band.tariffGroup);
 
     Iznos();
+    TotKASKO();
+    Do1Sl();
     Perehod();
+    ResetVarProl();
 
     const bool shown = !PrOpen.KASKO;
     form_->frame->Image7->setVisible(shown);
@@ -247,6 +226,8 @@ void TKaskoCalcPage::ComboBox3Change()
     }
     PUS();
     Iznos();
+    TotKASKO();
+    Do1Sl();
 }
 
 void TKaskoCalcPage::CheckBox28Click()
@@ -272,12 +253,20 @@ void TKaskoCalcPage::DBL_CelIspCloseUp()
         ComboBox11->setCurrentIndex(*r.drivers.index);
     ComboBox11->setEnabled(r.drivers.enabled);
     Label300->setEnabled(r.drivers.enabled);
-    if (r.lockExperienceAndAge) {
-        DBL_Staz->setReadOnly(true);
-        DBL_Age->setReadOnly(true);
-    }
+    lockExperienceAndAge();
     if (r.message)
         vlt::dlg::message(*r.message);
+    Pr5050();
+    KolVod();
+    Vozr();
+    Staz();
+}
+
+void TKaskoCalcPage::lockExperienceAndAge()
+{
+    const bool locked = experienceAndAgeLocked(ComboBox11->currentIndex());
+    DBL_Staz->setReadOnly(locked);
+    DBL_Age->setReadOnly(locked);
 }
 
 void TKaskoCalcPage::DBL_RegSCloseUp()
@@ -292,7 +281,11 @@ void TKaskoCalcPage::DBL_RegSCloseUp()
 
 void TKaskoCalcPage::Perehod() { apply(CheckBox11, transferRule({Edit5->text(), keyOf(DBL_KbmKASKO)})); }
 
-void TKaskoCalcPage::DBL_KbmKASKOChange() { Perehod(); }
+void TKaskoCalcPage::DBL_KbmKASKOChange()
+{
+    Perehod();
+    ResetVarProl();
+}
 
 void TKaskoCalcPage::DBL_VarStrahChange()
 {
@@ -308,6 +301,9 @@ void TKaskoCalcPage::DBL_VarStrahChange()
     RadioGroup6->setEnabled(r.sumKindEnabled);
     apply(CheckBox10, r.repairOutsideDealer);
     apply(CheckBox44, r.noDeductibleTotalTheft);
+    TotKASKO();
+    Pr5050();
+    Do1Sl();
 }
 
 // ---- Base tariff --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "calc/dago_tab.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_premium_globals.h"
+#include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
@@ -380,7 +381,9 @@ void resetTab(TForm1* f, int tab)
         PrMsgRegKASKO = PrMsgSkidKASKO = PrMsgPredKASKO = PrMsgMinKASKO = false;
         StrahInVod = false;
         KItogKASKO = 0;
-        clearRows(f->kasko->data->StringGridKASKO, 1, 9);
+        f->kasko->calc->DelKASKOLica();
+        f->kasko->calc->KolVod();
+        f->kasko->calc->lockExperienceAndAge();
     }
     if (tab == calc::DAGO) {
         SrokMes = 12;
@@ -388,7 +391,7 @@ void resetTab(TForm1* f, int tab)
         f->dago->PrMsgDAGO = false;
     }
     if (tab == calc::VZR)
-        clearRows(f->vzr->StringGridVZR, 1, 4);
+        f->vzr->DelVZRLica();
     if (tab == calc::NS) {
         SrokMes = 12;
         if (auto* po = sheet->findChild<vlt::widgets::DBDateEdit*>(QStringLiteral("DBDateTimeNSpo")))
@@ -410,20 +413,24 @@ void resetTab(TForm1* f, int tab)
     if (keepRow && tab != calc::KASKO && row.table && row.table->state() == Dataset::State::Insert)
         emptyKeys(f, tab);
 
-    // Numbering from the blanks: a released row is numbered by the frame when it inserts the
-    // fresh one; a kept row is numbered here.
-    if (keepRow && row.table && row.table->state() == Dataset::State::Insert && tab != calc::KASKO)
-        if (const int kind = vlt::calc::frame::blankKind(tab, o.bso, o.filial, o.mfil))
-            vlt::calc::liverow::numberFromBlanks(kind, row, vlt::calc::frame::noFreeBlankMessage());
+    // Numbering from the blanks by New calculation's own rule, always into a row pending
+    // insert: a released row gives way to a fresh one here, before the frame runs.
+    if (const int kind = vlt::calc::frame::newCalculationBlankKind(tab, o.bso, o.filial, o.mfil))
+        if (vlt::calc::liverow::beginLiveRow(row, tab))
+            vlt::calc::liverow::numberFromBlanks(kind, row, vlt::calc::frame::newCalculationNoBlankMessage());
 }
 
 } // namespace
 
+void vlt::calc::newcalc::NewStrah(TForm1* form)
+{
+    resetTab(form, form->PageControl1->currentIndex());
+    form->frame->Panel_Strah->setEnabled(true);
+}
+
 void TForm1::M_NewStrahClick()
 {
-    if (vlt::dlg::yesNo(QStringLiteral("Произвести подготовку к новому расчету?"))) {
-        resetTab(this, PageControl1->currentIndex());
-        frame->Panel_Strah->setEnabled(true);
-    }
+    if (vlt::dlg::yesNo(QStringLiteral("Произвести подготовку к новому расчету?")))
+        vlt::calc::newcalc::NewStrah(this);
     TabControl();
 }

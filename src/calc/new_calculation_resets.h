@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QWidget;
+class TForm1;
 
 namespace vlt::calc::newcalc {
 
@@ -25,6 +26,9 @@ QWidget* target(QWidget* root, const Reset& r);
 // Applies one reset to the control of that name under root; false when there is no such
 // control or it does not take that kind of value.
 bool apply(QWidget* root, const Reset& r);
+// New calculation of the current tab without its question and before the frame runs.
+void NewStrah(TForm1* form);
+
 // Applies them all; returns the names that could not be applied.
 QStringList applyAll(QWidget* root, const QList<Reset>& list);
 

@@ -3,6 +3,7 @@
 // persons grid. The rules live in calc/ns_premium; these read the controls into them and
 // write the results back. Setting a control from code runs its handler, so unticking a risk
 // from the product rule recomputes the premium just as the user's click does.
+#include "calc/focus_watcher.h"
 #include "calc/frame_panels.h"
 #include "rules/ns/ns_premium.h"
 #include "calc/ns_tab.h"
@@ -44,26 +45,6 @@ using vlt::data::Filter;
 namespace {
 
 bool hasRow(Dataset* ds) { return ds && ds->isActive() && !ds->isEmpty(); }
-
-// Runs its routine whenever the watched control loses the focus.
-class TExitWatcher : public QObject {
-public:
-    TExitWatcher(QWidget* w, std::function<void()> routine) : QObject(w), routine_(std::move(routine))
-    {
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            vlt::runGuarded(routine_);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> routine_;
-};
 
 void setSportFilter(int product)
 {
@@ -117,10 +98,10 @@ void TNsTab::connectHandlers()
     connect(ButChNS, &QPushButton::clicked, this, guarded([this](bool) { ButChNSClick(); }));
     connect(ButDelNS, &QPushButton::clicked, this, guarded([this](bool) { ButDelNSClick(); }));
     // Either date left recounts the days.
-    new TExitWatcher(DBDateTimeNSs, [this] { DBDateTimeNSsExit(); });
-    new TExitWatcher(DBDateTimeNSpo, [this] { DBDateTimeNSsExit(); });
-    new TExitWatcher(EditSSNS, [this] { EditSSNSExit(); });
-    new TExitWatcher(EditNS_KK, [this] { EditNS_KKExit(); });
+    onExit(DBDateTimeNSs, [this] { DBDateTimeNSsExit(); });
+    onExit(DBDateTimeNSpo, [this] { DBDateTimeNSsExit(); });
+    onExit(EditSSNS, [this] { EditSSNSExit(); });
+    onExit(EditNS_KK, [this] { EditNS_KKExit(); });
 }
 
 void TNsTab::CB_NSVidDogChange()

@@ -8,9 +8,3 @@ public:
     explicit TFNFran(QWidget* parent = nullptr)
         : TPendingWindow(QStringLiteral("FNFran"), QStringLiteral("Необязательная франшиза"), parent) {}
 };
-
-class TFTerVZR : public TPendingWindow {
-public:
-    explicit TFTerVZR(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FTerVZR"), QStringLiteral("Список территорий ВЗР"), parent) {}
-};

@@ -1,4 +1,5 @@
 #include "calc/save_checks.h"
+#include "rules/saving/number_match.h"
 
 #include "calc/tab_state.h"
 #include "platform/text.h"
@@ -138,7 +139,7 @@ QString noServerTimeMessage(const QString& host)
         + host;
 }
 
-QString duplicateSql(int tab)
+QString duplicateSql(int tab, bool ranged)
 {
     QString table;
     switch (tab) {
@@ -151,10 +152,8 @@ QString duplicateSql(int tab)
     case calc::Vzn: table = QStringLiteral("Vznos"); break;
     default: return {};
     }
-    // An empty edit matches a row whose column was left empty, whether stored as '' or NULL.
-    return QStringLiteral("SELECT Num FROM %1 WHERE ifnull(Seriya, '') = :pDS_Ser COLLATE UNOCASE"
-                          " AND ifnull(Num, '') = :pDS_Num COLLATE UNOCASE AND Del = 0 AND Kod <> :pOwn")
-        .arg(table);
+    return QStringLiteral("SELECT Num FROM %1 WHERE %2 AND Kod <> :pOwn")
+        .arg(table, saving::sameNumberCondition(ranged));
 }
 
 Verdict checkKasko(const KaskoSnapshot& s, const Context& c)

@@ -158,6 +158,6 @@ QString noServerTimeMessage(const QString& host);
 // The duplicate-number statement of a tab (parameters pDS_Ser, pDS_Num and pOwn, the key of
 // the contract's own row or 0); the cargo tab has none (empty). Series and number compare
 // without regard to case, Cyrillic included.
-QString duplicateSql(int tab);
+QString duplicateSql(int tab, bool ranged);
 
 } // namespace vlt::save

@@ -33,6 +33,7 @@
 #include "shell/form1.h"
 #include "shell/globals.h"
 #include "shell/windows.h"
+#include "rules/saving/number_match.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,7 +53,8 @@ namespace vlt::save {
 
 bool duplicateFound(int tab, const QString& series, const QString& number, qlonglong ownKod)
 {
-    const QString sql = duplicateSql(tab);
+    const auto range = saving::candidateRange(number);
+    const QString sql = duplicateSql(tab, range.has_value());
     if (sql.isEmpty())
         return false;
     Dataset* q = DataModule20->ADOQuery;
@@ -61,6 +63,10 @@ bool duplicateFound(int tab, const QString& series, const QString& number, qlong
     q->setParam(QStringLiteral("pDS_Ser"), series);
     q->setParam(QStringLiteral("pDS_Num"), number);
     q->setParam(QStringLiteral("pOwn"), ownKod);
+    if (range) {
+        q->setParam(QStringLiteral("pDS_Low"), range->low);
+        q->setParam(QStringLiteral("pDS_High"), range->high);
+    }
     q->open();
     const bool found = !q->isEmpty();
     q->close();

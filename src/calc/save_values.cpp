@@ -521,7 +521,8 @@ QList<Source> vzrSources(TForm1* form)
     s.date("SrokSDate", t->DBDateTimeVZRs);
     s.date("SrokPo", t->DBDateTimeVZRpo);
     s.integer("Dni", t->Edit131);
-    s.value("Territoriya", currentValue(dm->ADOTableVZRTer, QStringLiteral("Kod")));
+    // The contract's own territory, not wherever the territories list was last browsed.
+    s.key("Territoriya", t->DBL_VZR);
     s.key("Val", t->DBL_Val);
     s.number("Kurs", t->Edit132);
     const bool a = t->CheckBox24->isChecked();
@@ -780,7 +781,7 @@ const vlt::widgets::StringGrid* personsGridOf(TForm1* form, int tab)
     }
 }
 
-// The branch's rule for numbering from blanks, read from the settings.
+// The product's blank a new contract uses up, by the branch; the blanks setting does not count.
 int blankKindOf(int tab)
 {
     TDataModule20* dm = DataModule20;
@@ -788,12 +789,11 @@ int blankKindOf(int tab)
     settings->open();
     if (settings->isEmpty())
         return 0;
-    const bool bso = settings->asBool(QStringLiteral("BSO"));
     const int filial = int(settings->asInt(QStringLiteral("Filial")));
     Dataset* sub = dm->ADOQueryNastroyki;
     sub->open();
     const QString mfil = sub->isEmpty() ? QString() : sub->asString(QStringLiteral("MFil"));
-    return vlt::calc::frame::blankKind(tab, bso, filial, mfil);
+    return vlt::calc::frame::usedBlankKind(tab, filial, mfil);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc/save_write.h"
+#include "rules/saving/number_match.h"
 
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -104,10 +105,15 @@ void apply(Dataset* ds, const Row& row)
 // Another workstation may have saved the same number since the checks ran.
 bool numberTaken(Connection& conn, const Plan& plan)
 {
-    const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE ifnull(Seriya, '') = :ser COLLATE UNOCASE "
-                                       "AND ifnull(Num, '') = :num COLLATE UNOCASE AND Del = 0")
-                            .arg(vlt::data::quoteName(plan.table));
-    return conn.scalar(sql, {{QStringLiteral("ser"), plan.series}, {QStringLiteral("num"), plan.number}}).toInt() > 0;
+    const auto range = vlt::saving::candidateRange(plan.number);
+    const QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
+                            .arg(vlt::data::quoteName(plan.table), vlt::saving::sameNumberCondition(range.has_value()));
+    vlt::data::Params params = {{QStringLiteral("pDS_Ser"), plan.series}, {QStringLiteral("pDS_Num"), plan.number}};
+    if (range) {
+        params.insert(QStringLiteral("pDS_Low"), range->low);
+        params.insert(QStringLiteral("pDS_High"), range->high);
+    }
+    return conn.scalar(sql, params).toInt() > 0;
 }
 
 // Marks the blank used, unless another workstation used it first. A number typed by hand

@@ -159,6 +159,19 @@ bool numberFromBlanks(int kind, const Handle& row, const QString& noBlankMessage
     return true;
 }
 
+bool beginLiveRow(const Handle& row, int tab)
+{
+    if (!row.table)
+        return false;
+    row.table->open();
+    if (row.table->state() == Dataset::State::Edit)
+        return false;
+    if (row.table->state() != Dataset::State::Insert)
+        row.table->insert();
+    tabflags::liveRowInserted(tab);
+    return true;
+}
+
 void insertIfNone(TForm1* form, int tab)
 {
     if (PrIns[tab])
@@ -166,12 +179,8 @@ void insertIfNone(TForm1* form, int tab)
     const Handle row = of(form, tab);
     if (!row.table || !rules::numberEmpty(tab, row.number->text()))
         return;
-    row.table->open();
-    if (row.table->state() == Dataset::State::Edit)
+    if (!beginLiveRow(row, tab))
         return;
-    if (row.table->state() != Dataset::State::Insert)
-        row.table->insert();
-    tabflags::liveRowInserted(tab);
     const Office o = office();
     if (const int kind = rules::blankKind(tab, o.bso, o.filial, o.mfil))
         numberFromBlanks(kind, row, rules::noFreeBlankMessage());
@@ -233,7 +242,10 @@ void TForm1::connectTabFrame()
     }));
     tabFrame->pageControl2 = new TUserPageChange(kasko->PageControl2);
     connect(tabFrame->pageControl2, &TUserPageChange::changed, this,
-            vlt::guarded([this](int) { PageControl2Change(); }));
+            vlt::guarded([this](int) {
+                kasko->calc->PageControl2Changing();
+                PageControl2Change();
+            }));
 
     // The product switch of the "Договор" menu; the VZR item is the travel agency's own.
     const char* const items[] = {"M_KASKO", "M_OSAGO", "M_DAGO", "M_VZR", "M_NS", "M_AVIA", "M_RJD", "M_VZNOS"};

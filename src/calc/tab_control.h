@@ -26,6 +26,11 @@ Handle of(TForm1* form, int tab);
 // replaced.
 void insertIfNone(TForm1* form, int tab);
 
+// The row as the live row of a new contract: a row pending insert is kept, any other is
+// replaced by a fresh one in insert state; PrIns is set. A saved row being changed is never
+// replaced (the result is then false).
+bool beginLiveRow(const Handle& row, int tab);
+
 // The first free blank of the kind (BSOList.VidDog), the first entered first, into the
 // series and number edits. With none left the message is shown, the edits stay, and the
 // result is false.

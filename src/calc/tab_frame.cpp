@@ -85,10 +85,8 @@ bool numberEmpty(int tab, const QString& number)
     return tab == VZR ? number == QLatin1String("000") : number.isEmpty();
 }
 
-int blankKind(int tab, bool bsoSetting, int filial, const QString& mfil)
+int usedBlankKind(int tab, int filial, const QString& mfil)
 {
-    if (!bsoSetting)
-        return 0;
     switch (tab) {
     case KASKO: return mfil == QLatin1String("NN") ? productCode(KASKO) : 0;
     case VZR: return filial == 13 ? productCode(VZR) : 0;
@@ -99,12 +97,33 @@ int blankKind(int tab, bool bsoSetting, int filial, const QString& mfil)
     }
 }
 
+int blankKind(int tab, bool bsoSetting, int filial, const QString& mfil)
+{
+    return bsoSetting ? usedBlankKind(tab, filial, mfil) : 0;
+}
+
+int newCalculationBlankKind(int tab, bool bsoSetting, int filial, const QString& mfil)
+{
+    switch (tab) {
+    case VZR: return bsoSetting && (filial == 10 || filial == 13 || filial == 18) ? productCode(VZR) : 0;
+    case NS:
+    case AVIA:
+    case RJD: return mfil == QLatin1String("Msk") ? productCode(tab) : 0;
+    default: return 0;
+    }
+}
+
+namespace {
+const QString kNoFreeBlank = QStringLiteral("Автоматическая нумерация невозможна - не заполнен справочник БСО или "
+                                            "закончился диапазон свободных номеров! Введите номер полиса вручную");
+}
+
 QString noFreeBlankMessage()
 {
-    return QStringLiteral("Автоматическая нумерация невозможна - не заполнен справочник БСО или закончился "
-                          "диапазон свободных номеров! Введите номер полиса вручную, либо заполните справочник "
-                          "и нажмите на кнопку \"Новый расчет\"!");
+    return kNoFreeBlank + QStringLiteral(", либо заполните справочник и нажмите на кнопку \"Новый расчет\"!");
 }
+
+QString newCalculationNoBlankMessage() { return kNoFreeBlank + QStringLiteral("!"); }
 
 QString kaskoDataSeries(bool creditTerm, int filial, const QString& prefixOrg)
 {

@@ -55,12 +55,24 @@ bool kaskoCalculateOffered(bool prStoimTS, bool prEditKASKO, bool prOpenKASKO);
 // No number yet: an empty number edit; on the VZR tab its initial "000".
 bool numberEmpty(int tab, const QString& number);
 
-// The kind (BSOList.VidDog) under which the tab takes its policy number from the blank
-// registry in this branch and subdivision, 0 when it does not.
+// The kind (BSOList.VidDog) under which the frame numbers the tab's fresh live row from the
+// blank registry in this branch and subdivision, 0 when it does not.
 int blankKind(int tab, bool bsoSetting, int filial, const QString& mfil);
 
-// The shown message when no free blank is left.
+// The kind under which New calculation numbers the tab, 0 when it does not: VZR with the
+// blanks setting on in subdivisions 10, 13 and 18; NS, AVIA and RJD in Moscow whatever the
+// setting says; never KASKO, whose number comes with its data page.
+int newCalculationBlankKind(int tab, bool bsoSetting, int filial, const QString& mfil);
+
+// The kind whose blank a new contract marks used when it carries the blank's series and
+// number, 0 for none. The setting does not count: a Moscow accident contract numbered at New
+// calculation with the setting off must use its blank up too, or the same number would be
+// offered again.
+int usedBlankKind(int tab, int filial, const QString& mfil);
+
+// The shown message when no free blank is left: the frame's, and New calculation's shorter one.
 QString noFreeBlankMessage();
+QString newCalculationNoBlankMessage();
 
 // EditSerKASKO on the data page: "Т5" for a credit term outside subdivision 1, else the
 // subdivision's prefix and "/Т" (both with a Cyrillic Т).

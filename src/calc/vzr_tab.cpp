@@ -251,6 +251,7 @@ TVzrTab::TVzrTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
     ScrollVZR->setWidget(inner);
     outer->addWidget(ScrollVZR);
     bindData();
+    connectHandlers();
 }
 
 QWidget* TVzrTab::buildPolicy(QWidget* parent)
@@ -659,13 +660,15 @@ void TVzrTab::bindData()
     DBDateTimeVZRs->setValue(today);
     DBDateTimeVZRpo->setValue(today);
 
+    // K1 is the contract's territory's, written when a territory is picked (or a contract
+    // reopened); the territories list may be browsed elsewhere meanwhile.
+    DBEdit2->setReadOnly(true);
+
     // Bound, not opened: the database may not be connected yet.
     if (!DataModule20)
         return;
     DBL_VZR->setListSource(DataModule20->ADOTableVZRTer, QStringLiteral("Kod"), QStringLiteral("Ter"));
     DBL_VZR->setDataSource(DataModule20->ADOTableDogovorVZR, QStringLiteral("Territoriya"));
-    DBEdit2->setDataSource(DataModule20->ADOTableVZRTer, QStringLiteral("K1"));
-    DBEdit2->setReadOnly(true);
     // The currency and the sum insured are copied into the row by the save.
     DBL_Val->setListSource(DataModule20->ADOTableVal, QStringLiteral("Kod"), QStringLiteral("Name"));
     DBL_VZRSS->setListSource(DataModule20->ADOTableVZRSS, QStringLiteral("Kod"), QStringLiteral("SName"));

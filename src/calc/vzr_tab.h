@@ -145,7 +145,73 @@ public:
     QLabel* Label196 = nullptr;                            // total, money with " руб."
     QLabel* LabelSpV = nullptr;                            // total as plain text (hidden)
 
+    // ---- Territory, currency, term, programmes and the total (calc/vzr/vzr_handlers.cpp).
+    // Each is skipped while a saved contract is only viewed (PrOpen.VZR) and ends with the
+    // required-field marking.
+    void StranaVZR();      // after a territory pick: rate lock, currency and K1 of the territory
+    void ChangeTer_VZR();  // after a territory pick: the five programmes unticked
+    void DBL_ValCloseUp();
+    void ComboBox18Change();
+    void PrA_VZR();        // the sums list of the option
+    void DBL_VZRSSCloseUp();
+    void DBDateTimeVZRsExit();
+    void Edit131Change();
+    void Edit131Exit();
+    void Edit132Exit();
+    void CheckBox24Click();
+    void SSA_VZR();        // programme A tariff
+    void VZRMult();        // multi-trip day rule
+    void ComboBox19Change();
+    void ComboBox10Change();
+    void CheckBox23Click();
+    void CheckBox21Click();
+    void RA_VZR();         // premium A
+    void CheckBox14Click();
+    void Edit135Exit();
+    void RB_VZR();         // premium B
+    void CheckBox17Click();
+    void Edit121Exit();
+    void RC_VZR();         // premium C
+    void CheckBox18Click(); // premium D
+    void CheckBox19Click();
+    void RE_VZR();         // premium E
+    void RaschetVZR();     // the total
+    void OsUsl_VZR();      // the English special-conditions text
+    // Premiums A, B, C, D and E again (a new rate or commercial factor).
+    void recomputeAll();
+
+    // ---- Insured persons (calc/vzr/vzr_persons.cpp)
+    void ButCrVZRClick();
+    void ButChVZRClick();
+    void ButDelVZRClick();
+    void RadioGroup13Click();
+    // The persons count changed (or the series, number or receipt left): premiums A and E.
+    void EditNumVZRExit();
+    // Person factors K2 and K6, the count and the premiums that depend on them.
+    void GridVZR();
+    // Empties rows 1 to 4, then GridVZR and the marking.
+    void DelVZRLica();
+
+    // ---- The territories window as a picker (calc/vzr/ter_vzr.cpp)
+    void Button1Click();
+
+    // ---- Rate of the day (calc/vzr/vzr_rate.cpp): asynchronous; Button7 is disabled
+    // until rateRequestFinished.
+    void Button7Click();
+    bool rateRequestRunning() const { return rateRunning_; }
+
+    // Once, at the end of the constructor.
+    void connectHandlers();
+
+signals:
+    // The rate request of Button7 has ended (rate written, or its message shown).
+    void rateRequestFinished();
+
 private:
+    void rateArrived(const QByteArray& body, bool failed);
+    bool rateRunning_ = false;
+    QString engName_; // EngName of the programme A tariff row last found
+
     QWidget* buildPolicy(QWidget* parent);
     QWidget* buildTerritory(QWidget* parent);
     QWidget* buildTerm(QWidget* parent);

@@ -41,6 +41,9 @@ const TextKey kTextKeys[] = {
     {"Server", "CalcServer", &Settings::calcServer},
     {"Time", "TimeServerHost", &Settings::timeServerHost},
     {"Rates", "RateFeed", &Settings::rateFeed},
+    {"Insurer", "Name", &Settings::insurerName},
+    {"Insurer", "BranchName", &Settings::branchNameOpening},
+    {"Insurer", "Details", &Settings::insurerDetails},
     {"Insurer", "WebSite", &Settings::webSite},
     {"Insurer", "FreePhone", &Settings::freePhone},
     {"Insurer", "ApplicationsMail", &Settings::applicationsMail},
@@ -241,6 +244,10 @@ Settings defaults()
     d.sntpTimeoutMs = 5000;
     d.rateFeed = QStringLiteral("http://cbrates.rbc.ru/");
     d.rateTimeoutMs = 30000;
+    d.insurerName = QStringLiteral("АО \"Велтара\"");
+    d.branchNameOpening = QStringLiteral("Филиал акционерного общества \"Велтара\" в г. ");
+    d.insurerDetails = QStringLiteral("Акционерное общество «Велтара» (АО «Велтара»), 190000, г. Санкт-Петербург, "
+                                      "ул. Образцовая, д. 1");
     d.webSite = QStringLiteral("https://www.veltara.example/");
     d.freePhone = QStringLiteral("8-800-000-00-00");
     d.applicationsMail = QStringLiteral("kasko@veltara.example");

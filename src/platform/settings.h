@@ -69,6 +69,9 @@ struct Settings {
     int rateTimeoutMs = 0;
 
     // The insurer.
+    QString insurerName;       // short name in the forms' headers: АО "Велтара"
+    QString branchNameOpening; // a branch's full name before its town: Филиал ... в г.
+    QString insurerDetails;    // full name, short name and address line of the declarations
     QString webSite;
     QString freePhone;        // printed after "тел: " on travel policies
     QString applicationsMail; // where KASKO preliminary applications go

@@ -6,6 +6,7 @@
 
 #include <zip.h>
 
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
@@ -71,6 +72,26 @@ QList<Entry> entries(::zip_t* z, const QString& archive)
 }
 
 // Group and others never get write access, and set-id bits never survive.
+// Feeds the content of entry i to sink piece by piece; throws ZipError when it cannot be read.
+void readEntry(::zip_t* z, int i, const QString& archive, const QString& name,
+               const std::function<void(const char*, qint64)>& sink)
+{
+    zip_file_t* zf = zip_fopen_index(z, zip_uint64_t(i), 0);
+    if (!zf)
+        throw ZipError(ZipError::Kind::Damaged, QStringLiteral("архив %1, \"%2\": %3").arg(archive, name, libError(z)));
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zf, zip_fclose);
+    char buf[65536];
+    for (;;) {
+        const zip_int64_t got = zip_fread(zf, buf, sizeof buf);
+        if (got < 0)
+            throw ZipError(ZipError::Kind::Damaged, QStringLiteral("архив %1, \"%2\": %3")
+                                                        .arg(archive, name, QString::fromUtf8(zip_file_strerror(zf))));
+        if (got == 0)
+            return;
+        sink(buf, got);
+    }
+}
+
 QFile::Permissions permissionsFor(int unixMode)
 {
     const int mode = unixMode < 0 ? 0644 : ((unixMode & 0755) | 0600);
@@ -150,34 +171,15 @@ QList<Entry> extractAll(const QString& archive, const QString& folder)
         if (!QDir().mkpath(QFileInfo(target).absolutePath()))
             throw ZipError(ZipError::Kind::Write,
                            QStringLiteral("папка %1 не создана").arg(QFileInfo(target).absolutePath()));
-        zip_file_t* zf = zip_fopen_index(z.get(), zip_uint64_t(i), 0);
-        if (!zf)
-            throw ZipError(ZipError::Kind::Damaged,
-                           QStringLiteral("архив %1, \"%2\": %3").arg(archive, e.name, libError(z.get())));
         QFile out(target);
         if (out.exists())
             out.remove(); // a read-only file of an older version must not block the new one
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            zip_fclose(zf);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw ZipError(ZipError::Kind::Write, QStringLiteral("файл %1 не записан").arg(target));
-        }
-        char buf[65536];
-        for (;;) {
-            const zip_int64_t got = zip_fread(zf, buf, sizeof buf);
-            if (got < 0) {
-                const QString why = QString::fromUtf8(zip_file_strerror(zf));
-                zip_fclose(zf);
-                throw ZipError(ZipError::Kind::Damaged,
-                               QStringLiteral("архив %1, \"%2\": %3").arg(archive, e.name, why));
-            }
-            if (got == 0)
-                break;
-            if (out.write(buf, got) != got) {
-                zip_fclose(zf);
+        readEntry(z.get(), i, archive, e.name, [&](const char* data, qint64 size) {
+            if (out.write(data, size) != size)
                 throw ZipError(ZipError::Kind::Write, QStringLiteral("файл %1 не записан").arg(target));
-            }
-        }
-        zip_fclose(zf);
+        });
         out.flush(); // a later flush would set the time to now again
         if (e.modified.isValid())
             out.setFileTime(e.modified, QFileDevice::FileModificationTime);
@@ -227,6 +229,22 @@ void write(const QString& archive, const QList<NewEntry>& entries)
     if (zip_close(z.get()) != 0)
         fail(QString());
     z.release();
+}
+
+QList<NewEntry> readAll(const QString& archive)
+{
+    Archive z = openRead(archive);
+    const QList<Entry> all = entries(z.get(), archive);
+    QList<NewEntry> out;
+    for (int i = 0; i < all.size(); ++i) {
+        const Entry& e = all[i];
+        NewEntry n{e.name, {}, e.directory, e.modified, e.unixMode};
+        if (!e.directory)
+            readEntry(z.get(), i, archive, e.name,
+                      [&](const char* data, qint64 size) { n.data.append(data, qsizetype(size)); });
+        out << n;
+    }
+    return out;
 }
 
 } // namespace vlt::zip

@@ -53,4 +53,8 @@ struct NewEntry {
 // Writes a new archive, replacing any file at archive. Throws ZipError.
 void write(const QString& archive, const QList<NewEntry>& entries);
 
+// Every entry with its content, in the archive's order, ready to be written again (names
+// as stored, unchecked: nothing is written to disk by name). Throws ZipError.
+QList<NewEntry> readAll(const QString& archive);
+
 } // namespace vlt::zip

@@ -9,12 +9,6 @@ public:
         : TPendingWindow(QStringLiteral("FSpbADV"), QStringLiteral("Заявка на допуск водителей"), parent) {}
 };
 
-class TFPrint : public TPendingWindow {
-public:
-    explicit TFPrint(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FPrint"), QStringLiteral("Печать из файла"), parent) {}
-};
-
 class TFSpbKK : public TPendingWindow {
 public:
     explicit TFSpbKK(QWidget* parent = nullptr)

@@ -2,6 +2,7 @@
 
 #include "calc/avia_tab.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_controls.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -49,20 +50,6 @@ int yearsTo(Dataset* k, const char* field) { return FullYears(kaskoStart(), k->a
 
 bool limitedDrivers() { return Form1->kasko->calc->ComboBox11->currentIndex() == 0; }
 
-std::optional<DeductibleBand> deductibleBand(bool byAge, int years)
-{
-    Dataset* q = DataModule20->ADOQueryFran;
-    q->setSql(byAge ? QStringLiteral("SELECT Fran, PerF FROM Age WHERE MinA<=:p_p and MFil=:p_Fil order by PerF;")
-                    : QStringLiteral("SELECT Fran, PerF FROM Staz WHERE MinS<=:p_p and MFil=:p_Fil order by PerF;"));
-    q->setParam(QStringLiteral("p_p"), years);
-    q->setParam(QStringLiteral("p_Fil"), branchCode());
-    q->open();
-    if (q->isEmpty())
-        return std::nullopt;
-    q->first();
-    return DeductibleBand{q->asDouble(QStringLiteral("Fran")), q->asDouble(QStringLiteral("PerF"))};
-}
-
 // The KASKO policyholder as driver 1 of a limited list; false when refused.
 bool putPolicyholderAsDriverOne(Dataset* k)
 {
@@ -102,7 +89,7 @@ bool putPolicyholderAsDriverOne(Dataset* k)
     d.experienceCondition = calcPage->ComboBox17->currentIndex();
     d.age = age;
     d.experience = experience;
-    const QString deductible = driverDeductible(d, deductibleBand);
+    const QString deductible = registries::driverDeductible(d, calc::kasko::ui::driverDeductibleBand);
 
     DriverPerson p;
     p.fio = k->asString(QStringLiteral("FIO"));
@@ -116,7 +103,7 @@ bool putPolicyholderAsDriverOne(Dataset* k)
     const QStringList cells = driverOneCells(p, age, experience, deductible);
     for (int c = 0; c < cells.size(); ++c)
         dataPage->StringGridKASKO->setCell(c, 1, cells[c]);
-    // The special-conditions text (OsUsl) follows here once the KASKO conditions are built.
+    calcPage->OsUsl();
     return true;
 }
 
@@ -129,7 +116,7 @@ void forceLimitedDriversInSpb(int type)
     dlg::message(kSpbUnlimitedRefused);
     drivers->setCurrentIndex(0);
     drivers->setEnabled(false);
-    // The drivers count (KolVod) follows here once the KASKO drivers are built.
+    Form1->kasko->calc->KolVod();
 }
 
 bool pickPolicyholder(Dataset* k, const QVariant& kod, int type)

@@ -3,12 +3,6 @@
 // caption, and says so on its face. A window that gets built moves to a file of its own.
 #include "shell/window_base.h"
 
-class TFDSList : public TPendingWindow {
-public:
-    explicit TFDSList(QWidget* parent = nullptr)
-        : TPendingWindow(QStringLiteral("FDSList"), QStringLiteral("Журнал договоров страхования"), parent) {}
-};
-
 class TFDelOb : public TPendingWindow {
 public:
     explicit TFDelOb(QWidget* parent = nullptr)

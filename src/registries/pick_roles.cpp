@@ -83,33 +83,7 @@ QString driverDeductible(const DeductibleFacts& f, const BandQuery& band)
 {
     if (!f.experience)
         return QStringLiteral("0");
-    const auto part = [&](bool byAge, int condition, int years) -> double {
-        if (f.creditTerm || condition != 1)
-            return 0;
-        const std::optional<DeductibleBand> b = band(byAge, years);
-        if (!b)
-            return 0;
-        return std::max(f.vehicleValue * b->perF / 100, b->fran);
-    };
-    const double sum = part(true, f.ageCondition, f.age) + part(false, f.experienceCondition, *f.experience);
-    return text::general(sum);
-}
-
-QStringList driverOneCells(const DriverPerson& p, int age, std::optional<int> experience, const QString& deductible)
-{
-    const QString licence = !p.serVU.isEmpty() && !p.vodUdostov.isEmpty()
-        ? p.serVU + QStringLiteral(" № ") + p.vodUdostov
-        : QString();
-    return {p.fio,
-            QString::number(age),
-            experience ? QString::number(*experience) : QString(),
-            deductible,
-            QString::number(p.kod),
-            p.dataStaz,
-            licence,
-            p.dataR,
-            p.kbm,
-            p.klass};
+    return vlt::calc::kasko::compulsoryDeductible(f, band);
 }
 
 bool forcesLimitedDrivers(const QString& mfil, int type, int driversChoice)

@@ -2,6 +2,8 @@
 // Pick roles of the registries and the rules a counterparty must meet to be picked into a
 // contract. The rules are plain functions of plain facts; the counterparty list reads the
 // facts from the current Kontragent row and the main window, and writes the results back.
+#include "rules/kasko/kasko_drivers.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -82,38 +84,19 @@ struct DriverOneFacts {
 // date nothing is checked.
 QString driverOneRefusal(const DriverOneFacts& d);
 
-// One row of the deductible query: the first (lowest PerF) band reached.
-struct DeductibleBand {
-    double fran = 0; // minimum amount
-    double perF = 0; // per cent of the vehicle value
-};
-struct DeductibleFacts {
-    double vehicleValue = 0;
-    bool creditTerm = false;   // SrokStrah.Kred of the chosen term
-    int ageCondition = 0;      // ComboBox23: 1 = "обязательная франшиза"
-    int experienceCondition = 0; // ComboBox17: likewise
-    int age = 0;
-    std::optional<int> experience;
-};
-// Runs the band query: by age (byAge) or by experience, for these years; none when no row.
-using BandQuery = std::function<std::optional<DeductibleBand>(bool byAge, int years)>;
-// The driver's compulsory deductible as plain decimal text: "0" without experience, else the
-// age part plus the experience part, each value × PerF / 100 raised to Fran when it applies.
+// The deductible band, the facts and the grid row are the KASKO drivers' own.
+using vlt::calc::kasko::BandQuery;
+using vlt::calc::kasko::DeductibleBand;
+using vlt::calc::kasko::DeductibleFacts;
+using vlt::calc::kasko::DriverPerson;
+// The driver's compulsory deductible: "0" for a policyholder without a start of experience,
+// whose age alone is not examined either.
 QString driverDeductible(const DeductibleFacts& f, const BandQuery& band);
-
-// The person as the drivers grid shows it.
-struct DriverPerson {
-    QString fio;
-    qlonglong kod = 0;
-    QString dataStaz; // texts as the dataset gives them ("" when empty)
-    QString serVU;
-    QString vodUdostov;
-    QString dataR;
-    QString kbm;
-    QString klass;
-};
 // Row 1 of StringGridKASKO, columns 0 to 9.
-QStringList driverOneCells(const DriverPerson& p, int age, std::optional<int> experience, const QString& deductible);
+inline QStringList driverOneCells(const DriverPerson& p, int age, std::optional<int> experience, const QString& deductible)
+{
+    return vlt::calc::kasko::driverCells(p, age, experience, deductible);
+}
 
 // ---- St Petersburg and the creditor bank
 

@@ -107,8 +107,9 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
     QList<vlt::widgets::DatasetModel::Column> shown;
     for (int c = 0; c < columns.size(); ++c)
         shown.append({columns[c].field, columns[c].title,
-                      c == 0 ? std::function<QString(const QVariant&)>(vlt::registries::deletionMark)
-                             : std::function<QString(const QVariant&)>()});
+                      c == 0 && !columns[c].format
+                          ? std::function<QString(const QVariant&)>(vlt::registries::deletionMark)
+                          : columns[c].format});
     model_->setColumns(shown);
     model_->attachView(DBGrid1);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

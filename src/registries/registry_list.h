@@ -75,6 +75,7 @@ protected:
         QString field;
         QString title;
         int width;
+        std::function<QString(const QVariant&)> format = {}; // the first column: the deletion mark
     };
     // Lays the window out over table: the sorting note, the search row (searchRow adds the
     // list's own controls before Edit1 and ResetKey), the grid with these columns (the first

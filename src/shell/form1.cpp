@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/status_line.h"
+#include "printing/print_panel.h"
 #include "shell/activation.h"
 #include "shell/data_module.h"
 #include "shell/globals.h"
@@ -132,6 +133,8 @@ void TForm1::buildFrame()
     // New-version command of the Help menu (shell/version_check.cpp).
     vlt::version::connectMenu(this);
     connectNewAndChange();
+    // The print panel, the print menu and re-printing a saved report (printing/print_panel.cpp).
+    vlt::printing::connectPrinting(this);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

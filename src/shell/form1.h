@@ -123,7 +123,7 @@ public:
     // Change of the saved contract shown (Image14, M_Change): on confirmation its row goes
     // into edit state, the issue date to today, and the tab into change mode.
     void Image14Click();
-    // Binds M_NewStrah, M_Change and Image14; once, at creation.
+    // Binds M_NewStrah, Image4, M_Change and Image14; once, at creation.
     void connectNewAndChange();
 
 protected:

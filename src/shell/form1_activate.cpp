@@ -118,8 +118,7 @@ void TForm1::FormActivate()
     StatusBar1->setPanelText(2, QStringLiteral(" БД: ") + QString::number(version));
 
     // 9. New-version policy: a version older than 30 days must be renewed.
-    const QDate dateRnw = settings->asDate(QStringLiteral("DateRnw"));
-    if (vlt::mainwin::versionAgeExceeded(dateRnw.isValid() ? dateRnw.toString(Qt::ISODate) : QString(), today)) {
+    if (vlt::mainwin::versionAgeExceeded(settings->asDateTime(QStringLiteral("DateRnw")), vlt::clk::now())) {
         if (vlt::dlg::yesNo(kVersionAgeQuestion)) {
             vlt::version::Rnwat();
             return;

@@ -33,12 +33,12 @@ QString label6Text(const QDate& d)
     return QStringLiteral("%1 %2 %3").arg(d.day()).arg(MesRod.at(d.month() - 1)).arg(d.year());
 }
 
-bool versionAgeExceeded(const QString& dateRnwIso, const QDate& today)
+bool versionAgeExceeded(const QDateTime& dateRnw, const QDateTime& now)
 {
-    const QDate rnw = QDate::fromString(dateRnwIso.trimmed().left(10), Qt::ISODate);
-    if (!rnw.isValid() || !today.isValid())
+    if (!dateRnw.isValid() || !now.isValid())
         return true;
-    return rnw.daysTo(today) > 30;
+    constexpr qint64 kDay = 24 * 60 * 60;
+    return dateRnw.secsTo(now) / kDay > 30;
 }
 
 QString kaskoSeries(bool kredTerm, const QString& mfil, const QString& prefixOrg,

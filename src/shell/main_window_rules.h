@@ -3,6 +3,7 @@
 // the version-age rule, the KASKO series, the DAGO sums and the status line texts. The window
 // reads its state, calls these and shows the result.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +19,9 @@ QDate dagoEndDate(const QDate& today);
 QString dateLine(const QDate& d);
 QString label6Text(const QDate& d);
 
-// More than 30 whole days from the date of DateRnw (ISO, "yyyy-MM-dd", a time after it is
-// ignored) to today. An empty or unreadable DateRnw counts as long past.
-bool versionAgeExceeded(const QString& dateRnwIso, const QDate& today);
+// More than 30 whole days (of 24 hours) from the instant of DateRnw to now. An empty or
+// unreadable DateRnw counts as long past; an instant after now (a clock set back) is not old.
+bool versionAgeExceeded(const QDateTime& dateRnw, const QDateTime& now);
 
 // EditSerKASKO: "Т5" (Cyrillic Т) for a credit term in Ekaterinburg, else
 // PrefixOrg + "/" + PrefixKASKO.

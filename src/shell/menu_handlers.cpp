@@ -31,16 +31,21 @@ QString documentPath(const QString& programFolder, const QString& file)
     return {};
 }
 
+void openProgramDocument(const QString& file, const QString& missing)
+{
+    const QString path = documentPath(program::programFolder(), file);
+    if (path.isEmpty())
+        dlg::message(missing);
+    else
+        shell::openFile(path);
+}
+
 bool openDocument(const QString& item)
 {
     for (const mainmenu::Document& doc : mainmenu::documents()) {
         if (doc.item != item)
             continue;
-        const QString path = documentPath(program::programFolder(), doc.file);
-        if (path.isEmpty())
-            dlg::message(doc.missing);
-        else
-            shell::openFile(path);
+        openProgramDocument(doc.file, doc.missing);
         return true;
     }
     return false;
@@ -74,11 +79,6 @@ void wireMenus(TForm1* form)
         if (QAction* a = form->menu[item])
             QObject::connect(a, &QAction::triggered, form, vlt::guarded([item](bool) { openDocument(item); }));
     }
-    // The travel rules are built from their template by the print routines, which are not
-    // there yet; the item stays off until they are.
-    if (QAction* a = form->menu[QStringLiteral("M_VZR_Usl")])
-        a->setEnabled(false);
-
     on("M_Help", [form] { help::openTopic(mainmenu::helpTopicOfTab(form->PageControl1->currentIndex())); });
     on("M_Fz", [] { FPrivet->exec(); });
     on("M_Del", [] { showModal(QStringLiteral("FDelOb")); });

@@ -12,6 +12,10 @@ namespace vlt::shellwin {
 // when neither exists.
 QString documentPath(const QString& programFolder, const QString& file);
 
+// Opens a document of the program folder with the desktop's program, or shows `missing` when
+// it is not there.
+void openProgramDocument(const QString& file, const QString& missing);
+
 // Opens the document of a help-menu item, or shows its message when it is missing. False when
 // the item is not a document item.
 bool openDocument(const QString& item);

@@ -7,6 +7,8 @@
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
 #include "calc/opis.h"
+#include "printing/office_documents.h"
+#include "printing/print_panel.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -35,7 +37,10 @@ QString programFolder()
 void startUp(StartupObserver* observer, bool showSplash)
 {
     QApplication::setApplicationName(kTitle);
-    QApplication::setApplicationDisplayName(kTitle);
+    // Qt's desktop platforms append a display name that was set to every window's title
+    // (" — Калькулятор ВЛТ"); an empty one is at the end of every title, so nothing is added
+    // and each title bar shows its window's caption alone.
+    QApplication::setApplicationDisplayName(QString());
 
     auto* splash = new TFSplash();
     if (showSplash) {
@@ -79,6 +84,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     registries::wireVehiclePickers(Form1);
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
+    printing::wireOfficeDocuments(Form1);
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;

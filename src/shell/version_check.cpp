@@ -62,6 +62,8 @@ vlt::data::Dataset* settingsRow()
     return s;
 }
 
+} // namespace
+
 ProxyFields proxyFields(vlt::data::Dataset* s)
 {
     ProxyFields p;
@@ -72,6 +74,8 @@ ProxyFields proxyFields(vlt::data::Dataset* s)
     p.user = s->asString(QStringLiteral("ProxyUser"));
     return p;
 }
+
+namespace {
 
 int databaseVersion() { return int(settingsRow()->asInt(QStringLiteral("Version"))); }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class TForm1;
+namespace vlt::data { class Dataset; }
 
 namespace vlt::version {
 
@@ -32,6 +33,9 @@ struct ProxyFields {
     bool auth = false; // ProxyAut
     QString user;      // ProxyUser
 };
+
+// The proxy fields of the settings row at hand (Nastroyki).
+ProxyFields proxyFields(vlt::data::Dataset* settings);
 
 // Request options: connect and read time-outs of timeoutMs, the proxy when asked for, and
 // basic credentials (password from the secrets file) only when authentication is on.

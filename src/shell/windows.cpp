@@ -6,9 +6,14 @@
 // Export window
 #include "exchange/xml_bord.h"
 #include "printing/pending_windows.h"
+#include "printing/print_from_file.h"
 #include "calc/pending_windows.h"
+// Travel territories window
+#include "calc/vzr/ter_vzr.h"
 #include "shell/pending_windows.h"
 #include "registries/pending_windows.h"
+// Contracts journal
+#include "registries/journal.h"
 // Counterparty list
 #include "registries/kontr_list.h"
 // Counterparty card and the OSAGO classes window beside it

@@ -4,16 +4,20 @@
 //   build/bench/bench_kasko_raschet
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
+#include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/string_grid.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"
 #include "shell/windows.h"
 #include "support/program_once.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
@@ -63,6 +67,33 @@ void BM_RaschetKASKO(benchmark::State& state)
         state.SkipWithError(("unexpected premium " + p->Label9->text().toStdString()).c_str());
 }
 BENCHMARK(BM_RaschetKASKO)->Unit(benchmark::kMillisecond);
+
+// The same with every add-on: the equipment and accident covers, four instalments, two
+// drivers in the grid and the conditions text they give.
+void BM_RaschetKASKOWithAddOns(benchmark::State& state)
+{
+    TKaskoCalcPage* p = Form1->kasko->calc;
+    prepare(p);
+    DataModule20->ADOTableKNS->open();
+    p->DBL_Rass->setKeyValue(3);
+    p->CheckBox5->setChecked(true);
+    p->Edit71->setText(QStringLiteral("100000"));
+    p->CheckBoxNSK->setChecked(true);
+    p->DBL_KNS->setKeyValue(0);
+    p->CheckBox2->setEnabled(true);
+    p->CheckBox2->setChecked(true);
+    vlt::widgets::StringGrid* grid = Form1->kasko->data->StringGridKASKO;
+    const QStringList drivers[] = {{"Ivanov Ivan", "40", "20", "15000"}, {"Petrova Anna", "24", "3", "20000"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            grid->setCell(c, r + 1, drivers[r][c]);
+    for (auto _ : state)
+        p->RaschetKASKO();
+    if (Form1->kasko->data->Edit34->text().isEmpty() || Form1->kasko->data->Memo12->toPlainText().isEmpty()
+        || p->LabelDO->text() != QStringLiteral("15000,00"))
+        state.SkipWithError("the add-ons, instalments or conditions were not written");
+}
+BENCHMARK(BM_RaschetKASKOWithAddOns)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -51,6 +51,8 @@ TEST_F(FrameVznControls, EveryControlSitsInItsPanelOrTabWithItsCaptionAndHint)
         const char* caption; // nullptr: not checked
         const char* hint;    // nullptr: not checked
     } cases[] = {
+        {"Image4", "vlt::widgets::ImageButton", "Panel_But", nullptr, "Новый расчет страховой премии"},
+        {"Label18", "QLabel", "Panel_But", "НОВЫЙ РАСЧЕТ", nullptr},
         {"Image3", "vlt::widgets::ImageButton", "Panel_But", nullptr, "Расчет страховой премии"},
         {"Image7", "vlt::widgets::ImageButton", "Panel_But", nullptr, "Расчет страховой премии"},
         {"Label17", "QLabel", "Panel_But", "РАССЧИТАТЬ", nullptr},

@@ -4,6 +4,7 @@
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_tab.h"
+#include "rules/kasko/kasko_drivers.h"
 #include "rules/kasko/kasko_vehicle.h"
 #include "calc/tab_state.h"
 #include "platform/widgets/db_edit.h"
@@ -291,6 +292,9 @@ TEST_F(KaskoVehicleHandlers, TrailersInStPetersburgAreInsuredForUnlimitedDrivers
         calc->ComboBox11->setCurrentIndex(0);
         calc->ComboBox11->setEnabled(c.startEnabled);
         calc->Label300->setEnabled(c.startEnabled);
+        // The unlimited choice then meets the drivers rule of St Petersburg.
+        if (c.filial == 1)
+            vlttest::dialogs().expectMessage(kSpbUnlimitedNote);
         chooseVehicle(0, 3, 6);
         EXPECT_EQ(calc->DBEdit33->text(), QStringLiteral("7"));
         EXPECT_EQ(calc->ComboBox11->currentIndex(), c.index);

@@ -406,6 +406,8 @@ TEST_F(SaveCommand, DuplicateNumbersIgnoreCaseAndDeletedAndOwnRows)
     p.exec(QStringLiteral("INSERT INTO DogovorDAGO (Kod, Seriya, Num) VALUES (9001, '01/О', '700001')"));
     p.exec(QStringLiteral("INSERT INTO DogovorDAGO (Kod, Seriya, Num, Del) VALUES (9002, '01/О', '700002', 1)"));
     p.exec(QStringLiteral("INSERT INTO DogovorDAGO (Kod, Seriya, Num) VALUES (9003, NULL, '700003')"));
+    p.exec(QStringLiteral("INSERT INTO DogovorDAGO (Kod, Seriya, Num) VALUES (9004, '01/О', '7000Ж4')"));
+    p.exec(QStringLiteral("INSERT INTO DogovorDAGO (Kod, Seriya, Num) VALUES (9005, '01/О', 'Ж70005')"));
     const struct {
         const char* series;
         const char* number;
@@ -420,12 +422,16 @@ TEST_F(SaveCommand, DuplicateNumbersIgnoreCaseAndDeletedAndOwnRows)
         {"", "700003", 0, true},       // no series, stored as NULL
         {"01/О", "700001", 9001, false}, // the changed contract itself
         {"01/О", "700001", 9003, true},  // another contract being changed
+        {"01/О", "7000ж4", 0, true},     // a letter in the number, in another case
+        {"01/О", "7000Ж", 0, false},     // a number that only begins another
+        {"01/О", "ж70005", 0, true},     // a number that begins with a letter
+        {"01/О", "70000", 0, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vlt::save::duplicateFound(DAGO, QString::fromUtf8(c.series), QString::fromUtf8(c.number), c.own), c.found)
             << c.series << " " << c.number << " own " << c.own;
     EXPECT_FALSE(vlt::save::duplicateFound(OSAGO, QString(), QStringLiteral("700001"), 0));
-    p.exec(QStringLiteral("DELETE FROM DogovorDAGO WHERE Kod IN (9001, 9002, 9003)"));
+    p.exec(QStringLiteral("DELETE FROM DogovorDAGO WHERE Kod IN (9001, 9002, 9003, 9004, 9005)"));
 }
 
 } // namespace

@@ -508,8 +508,9 @@ TEST_F(TabControl, KascoDataPageWaitsForAPremiumThenTakesItsRowAndBlank)
     show(KASKO);
     ASSERT_EQ(pages->currentIndex(), 0);
 
-    // Without a premium the data page sends the user back and nothing is inserted.
+    // Without a premium the data page says so, sends the user back and nothing is inserted.
     f->kasko->calc->Label9->clear();
+    vlttest::dialogs().expectMessage(QStringLiteral("Не произведен расчет стоимости полиса КАСКО!"));
     userKey(pages, Qt::Key_Right);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_FALSE(PrIns.KASKO);
@@ -608,4 +609,43 @@ TEST_F(TabControl, TravelAgencyEndsEveryTabChangeOnTravel)
     userKey(f->PageControl1, Qt::Key_Right);
     EXPECT_EQ(f->PageControl1->currentIndex(), RJD);
     EXPECT_TRUE(PrIns.RJD) << "the user's change runs the frame";
+}
+
+// Three rules decide who numbers from the blanks and which blank a save uses up; they differ
+// on purpose, and a case of one taken for another is the fault this table catches.
+TEST(BlankRules, FrameNewCalculationAndUsedMarkEachFollowTheirOwnConditions)
+{
+    const struct {
+        int tab;
+        bool bso;
+        int filial;
+        const char* mfil;
+        int frame, newCalc, used;
+    } cases[] = {
+        {VZR, true, 13, "Msk", 4, 4, 4},
+        {VZR, true, 10, "Ekb", 0, 4, 0},
+        {VZR, true, 18, "Ufa", 0, 4, 0},
+        {VZR, false, 13, "Msk", 0, 0, 4},
+        {VZR, false, 10, "Ekb", 0, 0, 0},
+        {VZR, true, 4, "Msk", 0, 0, 0},
+        {NS, true, 4, "Msk", 5, 5, 5},
+        {NS, false, 4, "Msk", 0, 5, 5},
+        {NS, true, 1, "Spb", 0, 0, 0},
+        {AVIA, false, 13, "Msk", 0, 6, 6},
+        {RJD, false, 13, "Msk", 0, 7, 7},
+        {RJD, true, 3, "Ekb", 0, 0, 0},
+        {KASKO, true, 8, "NN", 1, 0, 1},
+        {KASKO, false, 8, "NN", 0, 0, 1},
+        {DAGO, true, 4, "Msk", 0, 0, 0},
+        {Vzn, true, 4, "Msk", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab << " BSO " << c.bso << " subdivision " << c.filial);
+        const QString mfil = QLatin1String(c.mfil);
+        EXPECT_EQ(frame::blankKind(c.tab, c.bso, c.filial, mfil), c.frame);
+        EXPECT_EQ(frame::newCalculationBlankKind(c.tab, c.bso, c.filial, mfil), c.newCalc);
+        EXPECT_EQ(frame::usedBlankKind(c.tab, c.filial, mfil), c.used);
+    }
+    EXPECT_TRUE(frame::newCalculationNoBlankMessage().endsWith(QStringLiteral("Введите номер полиса вручную!")));
+    EXPECT_TRUE(frame::noFreeBlankMessage().endsWith(QStringLiteral("нажмите на кнопку \"Новый расчет\"!")));
 }

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -285,8 +286,9 @@ TEST_F(VzrControls, DataAwareControlsAreBoundWithoutOpeningTheirDatasets)
     EXPECT_EQ(t->DBL_VZR->dataSource(), DataModule20->ADOTableDogovorVZR);
     EXPECT_EQ(t->DBL_VZR->dataField(), QStringLiteral("Territoriya"));
     EXPECT_EQ(t->DBL_VZR->listSource(), DataModule20->ADOTableVZRTer);
-    EXPECT_EQ(t->DBEdit2->dataSource(), DataModule20->ADOTableVZRTer);
-    EXPECT_EQ(t->DBEdit2->dataField(), QStringLiteral("K1"));
+    // K1 is the contract's territory's, written by the pick: browsing the list leaves it.
+    EXPECT_EQ(t->DBEdit2->dataSource(), nullptr);
+    EXPECT_TRUE(t->DBEdit2->isReadOnly());
     // Currency and sum are plain look-ups: the save writes their keys.
     EXPECT_EQ(t->DBL_Val->dataSource(), nullptr);
     EXPECT_EQ(t->DBL_Val->listSource(), DataModule20->ADOTableVal);
@@ -322,6 +324,8 @@ TEST_F(VzrControls, EditsTakeOnlyTheirKeysAndLength)
         const bool wasReadOnly = c.e->isReadOnly();
         c.e->setEnabled(true);
         c.e->setReadOnly(false);
+        // The keys alone: the tab's handlers of these edits are not under test here.
+        const QSignalBlocker quiet(c.e);
         c.e->clear();
         QTest::keyClicks(c.e, QString::fromUtf8(c.typed));
         EXPECT_EQ(c.e->text(), QString::fromUtf8(c.shown));

@@ -314,3 +314,57 @@ TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
 }
 
 } // namespace
+
+// Empty is a state of the date edit, not a date: the earliest dates, typed, set or stored,
+// stay dates, and only Delete (or a NULL field) empties it.
+TEST_F(ControlsFixture, DateEditKeepsEveryDateApartFromEmpty)
+{
+    DBDateEdit edit;
+    EXPECT_TRUE(edit.isNull());
+    EXPECT_EQ(edit.text().trimmed(), QString()) << "empty shows blank";
+
+    QSignalSpy changes(&edit, &DBDateEdit::valueChanged);
+    for (const QDate d : {QDate(1899, 12, 31), QDate(1899, 5, 12), DBDateEdit::earliestDate()}) {
+        SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+        edit.setValue(d);
+        EXPECT_FALSE(edit.isNull());
+        EXPECT_EQ(edit.value(), d);
+        EXPECT_EQ(edit.text(), d.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+    EXPECT_EQ(changes.count(), 3);
+
+    // From the earliest date to empty: the shown date does not move, the value does.
+    edit.setNull();
+    EXPECT_TRUE(edit.isNull());
+    EXPECT_EQ(edit.text().trimmed(), QString());
+    ASSERT_EQ(changes.count(), 4);
+    EXPECT_FALSE(changes.last().at(0).toDate().isValid());
+
+    // Typed into the empty edit, section by section, as a user does.
+    edit.show();
+    edit.setFocus();
+    QTest::keyClicks(&edit, QStringLiteral("12051899"));
+    EXPECT_EQ(edit.value(), QDate(1899, 5, 12)) << edit.text().toStdString();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_TRUE(edit.isNull());
+
+    // Bound: a stored 31.12.1899 is read and written back as that date, NULL as empty.
+    kontr->first();
+    kontr->edit();
+    kontr->setValue(QStringLiteral("DataR"), QDate(1899, 12, 31));
+    kontr->post();
+    DBDateEdit born;
+    born.setDataSource(kontr.get(), QStringLiteral("DataR"));
+    EXPECT_FALSE(born.isNull());
+    EXPECT_EQ(born.value(), QDate(1899, 12, 31));
+    kontr->next();
+    EXPECT_TRUE(born.isNull());
+    kontr->first();
+    kontr->edit();
+    born.setValue(QDate(1899, 12, 30));
+    EXPECT_EQ(kontr->asDate(QStringLiteral("DataR")), QDate(1899, 12, 30));
+    born.setNull();
+    EXPECT_TRUE(kontr->isNull(QStringLiteral("DataR")));
+    kontr->cancel();
+    EXPECT_EQ(born.value(), QDate(1899, 12, 31));
+}

@@ -138,6 +138,7 @@ TEST(Settings, FileOverridesKeyByKey)
             "RateFeed=http://127.0.0.1:9/feed\n"
             "[Insurer]\n"
             "FreePhone=8-800-111-22-33, доб. 4\n"
+            "BranchName=\"Филиал АО \"Велтара\" в г. \"\n"
             "InspectionPartner=\"  ООО «Осмотр», тел. 1, 2  \"\n"
             "BenefBankINN=7700000001\n"
             "[ServicePoints]\n"
@@ -179,6 +180,8 @@ TEST(Settings, FileOverridesKeyByKey)
     EXPECT_TRUE(s.ftp2.user.isEmpty()); // an explicit empty value overrides
     EXPECT_EQ(s.smtpPort, 465);
     EXPECT_EQ(s.webSite, d.webSite);
+    EXPECT_EQ(s.branchNameOpening, QStringLiteral("Филиал АО \"Велтара\" в г. "));
+    EXPECT_EQ(d.branchNameOpening, QStringLiteral("Филиал акционерного общества \"Велтара\" в г. "));
 
     EXPECT_TRUE(log.any("Timeouts/VersionCheck"));
     EXPECT_TRUE(log.any("Timeouts/VersionCommand"));

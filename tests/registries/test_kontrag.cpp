@@ -499,3 +499,31 @@ TEST_F(KontragCard, ClassWindowOpensBesideTheCardAndClosesWithIt)
 }
 
 } // namespace
+
+// The sample's document kinds are the ones the type choice means: the legal entity's
+// registration certificate and the citizen's passport, under which a Latin name is asked about.
+TEST_F(KontragCard, TypeChoiceShowsTheSampleDocumentOfThatType)
+{
+    openNew();
+    auto pick = [](QComboBox* combo, const QString& text) {
+        const int i = combo->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    };
+    pick(card()->DBLookupTipKontragenta, QStringLiteral("Юридическое лицо"));
+    EXPECT_EQ(card()->DBLookupComboBox1->currentText(),
+              QStringLiteral("Свидетельство о государственной регистрации юридического лица"));
+    pick(card()->DBLookupTipKontragenta, QStringLiteral("Физическое лицо"));
+    EXPECT_EQ(card()->DBLookupComboBox1->currentText(), QStringLiteral("Паспорт гражданина РФ"));
+
+    card()->DBEditFIO->setText(QStringLiteral("Ivanov Ivan"));
+    card()->DBDateTimeDateR->setValue(QDate(1985, 3, 4));
+    card()->DBEditNasPunktR->setText(QStringLiteral("Санкт-Петербург"));
+    card()->DBEditTelMob->setText(QStringLiteral("+79110000001"));
+    vlttest::dialogs().answer(vlt::dlg::Kind::OkCancel, false, kLatinQuestion);
+    card()->ButOK->click();
+    EXPECT_TRUE(card()->isVisible());
+    t()->cancel();
+    card()->hide();
+}

@@ -472,4 +472,11 @@ TEST(KaskoVehiclePurpose, WaybillLocksDriversAndEveryOtherKeyNamesItsTerms)
     EXPECT_EQ(r.message, message);
 }
 
+TEST(KaskoVehicle, OnlyALimitedListOfDriversLeavesExperienceAndAgeOpen)
+{
+    EXPECT_FALSE(experienceAndAgeLocked(kDriversLimited));
+    EXPECT_TRUE(experienceAndAgeLocked(1)); // unlimited
+    EXPECT_TRUE(experienceAndAgeLocked(2)); // waybill
+}
+
 } // namespace

@@ -1,13 +1,16 @@
 #include "scenario/runner.h"
 
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/ini.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/radio_group.h"
 #include "shell/activation.h"
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/windows.h"
+#include "support/user_input.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -18,12 +21,14 @@
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QSpinBox>
@@ -32,13 +37,16 @@
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QFileInfo>
 #include <QUuid>
 #include <cstdio>
+#include <optional>
 #include <cstdlib>
 
 namespace vltscn {
@@ -56,8 +64,17 @@ QHash<QString, Extension>& extensions()
     return commands;
 }
 
+QList<LineCheckBody>& lineChecks()
+{
+    static QList<LineCheckBody> checks;
+    return checks;
+}
+
 const QStringList kBoxCommands = {QStringLiteral("answer"), QStringLiteral("expect-message"),
-                                  QStringLiteral("folder")};
+                                  QStringLiteral("folder"), QStringLiteral("file")};
+
+// How long a line waits for the background work of the line before it.
+constexpr int kBackgroundLimitMs = 30000;
 const QStringList kSetupCommands = {QStringLiteral("today"), QStringLiteral("now"),
                                     QStringLiteral("sql"), QStringLiteral("setting"),
                                     QStringLiteral("delete"), QStringLiteral("write"),
@@ -125,6 +142,11 @@ QString Runner::expand(const QString& text) const
 Command::Command(const char* name, CommandBody body, bool setup)
 {
     extensions().insert(QString::fromLatin1(name), Extension{std::move(body), setup});
+}
+
+LineCheck::LineCheck(LineCheckBody body)
+{
+    lineChecks().append(std::move(body));
 }
 
 void Runner::failNow(const QString& why)
@@ -206,7 +228,13 @@ void Runner::step()
             return;
         }
     }
+    if (waitingForWork()) {
+        QTimer::singleShot(5, this, &Runner::step);
+        return;
+    }
     if (next_ >= lines_.size()) {
+        for (const LineCheckBody& check : lineChecks())
+            check(*this, nullptr);
         if (dialogs_.pending() > 0)
             failNow(QStringLiteral("expected box never came: ") + dialogs_.pendingDescriptions().join(QStringLiteral("; ")));
         finished_ = true;
@@ -220,16 +248,40 @@ void Runner::step()
         fail(l, QStringLiteral("a box line must follow an action"));
     }
     checkBoxesDone(l);
+    for (const LineCheckBody& check : lineChecks())
+        check(*this, &l);
     queueBoxes();
     QTimer::singleShot(0, this, &Runner::step);
     const bool wasBusy = busy_;
     QWidget* const wasModal = modalAtAction_;
     busy_ = true;
     modalAtAction_ = QApplication::activeModalWidget();
+    modalAtLastLine_ = modalAtAction_;
     execute(l);
     QCoreApplication::processEvents();
     busy_ = wasBusy;
     modalAtAction_ = wasModal;
+}
+
+bool Runner::waitingForWork()
+{
+    // Background work the last line started (vlt::busy) ends before the next line runs, unless
+    // it brought up a modal window the user answers first, or the time-out passed.
+    if (vlt::busy::pending() == 0) {
+        workWait_.invalidate();
+        return false;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != modalAtLastLine_)
+        return false;
+    if (!workWait_.isValid())
+        workWait_.start();
+    if (workWait_.elapsed() < kBackgroundLimitMs)
+        return true;
+    std::fprintf(stderr, "%s: background work still pending after %d s, going on\n", qPrintable(file_),
+                 kBackgroundLimitMs / 1000);
+    workWait_.invalidate();
+    return false;
 }
 
 void Runner::checkBoxesDone(const Line& l)
@@ -247,6 +299,8 @@ void Runner::queueBoxes()
             dialogs_.expectMessage(expand(b.rest));
         } else if (b.command == QLatin1String("folder")) {
             dialogs_.chooseFolder(b.rest == QLatin1String("cancel") ? QString() : expand(b.rest));
+        } else if (b.command == QLatin1String("file")) {
+            dialogs_.chooseFile(b.rest == QLatin1String("cancel") ? QString() : expand(b.rest));
         } else {
             const QString a = b.name.toLower();
             const QString text = expand(b.tail);
@@ -260,24 +314,81 @@ void Runner::queueBoxes()
     }
 }
 
-QObject* Runner::findObject(const QString& name)
+namespace {
+
+// A window's own objects: a window parented to this one (a dialog of the main window) is
+// searched as a window of its own, a drop-down menu with its items belongs to this one.
+QObject* findInWindow(QObject* parent, const QString& name)
 {
-    QList<QWidget*> order;
-    if (QWidget* m = QApplication::activeModalWidget())
-        order << m;
-    if (QWidget* a = QApplication::activeWindow())
-        order << a;
-    for (QWidget* w : vlt::windows::all())
-        order << w;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        order << w;
-    for (QWidget* w : order) {
-        if (w->objectName() == name)
-            return w;
-        if (QObject* o = w->findChild<QObject*>(name))
+    const QObjectList& children = parent->children();
+    for (QObject* c : children)
+        if (c->objectName() == name)
+            return c;
+    for (QObject* c : children) {
+        auto* w = qobject_cast<QWidget*>(c);
+        if (w && w->isWindow() && !qobject_cast<QMenu*>(w))
+            continue;
+        if (QObject* o = findInWindow(c, name))
             return o;
     }
     return nullptr;
+}
+
+} // namespace
+
+QObject* Runner::findObject(const QString& name)
+{
+    // The window the user is in first (a modal one, else the active one), then the main
+    // window, then the other shown windows, the hidden ones last: several windows have a
+    // ButOK or a DBGrid1, and the user means the one in front of them.
+    QList<QWidget*> order;
+    auto add = [&order](QWidget* w) {
+        if (w && !order.contains(w))
+            order << w;
+    };
+    add(QApplication::activeModalWidget());
+    if (QWidget* a = QApplication::activeWindow(); a && a->isVisible())
+        add(a);
+    add(Form1);
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget* w : vlt::windows::all())
+        if (w->isVisible())
+            add(w);
+    for (QWidget* w : tops)
+        if (w->isVisible())
+            add(w);
+    for (QWidget* w : vlt::windows::all())
+        add(w);
+    for (QWidget* w : tops)
+        add(w);
+    for (QWidget* w : order) {
+        if (w->objectName() == name)
+            return w;
+        if (QObject* o = findInWindow(w, name))
+            return o;
+    }
+    return nullptr;
+}
+
+QString Runner::firstValue(const Line& l, const QString& file, const QString& sql)
+{
+    QString got;
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(folder_ + file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!QFileInfo::exists(folder_ + file))
+            fail(l, QStringLiteral("no database file ") + file);
+        if (!db.open())
+            fail(l, db.lastError().text());
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            fail(l, q.lastError().text());
+        got = q.next() ? q.value(0).toString() : QStringLiteral("(no row)");
+    }
+    QSqlDatabase::removeDatabase(name);
+    return got;
 }
 
 QWidget* Runner::find(const QString& name, bool mustExist)
@@ -302,6 +413,8 @@ QString Runner::shownText(QObject* o) const
         return d->text();
     if (auto* l = qobject_cast<QLabel*>(o))
         return l->text();
+    if (auto* rg = qobject_cast<vlt::widgets::RadioGroup*>(o))
+        return rg->text();
     if (auto* b = qobject_cast<QAbstractButton*>(o))
         return b->text();
     if (auto* t = qobject_cast<QTextEdit*>(o))
@@ -326,126 +439,144 @@ QString Runner::shownText(QObject* o) const
 
 void Runner::doSet(QWidget* w, const QString& text)
 {
-    // Leaving the control runs its focus-out handlers, as when the user tabs away.
+    const Line& l = lines_[current_];
+    if (const QString why = vlttest::user::cannotUse(w); !why.isEmpty())
+        fail(l, why);
+    // Entering and leaving the control run its focus handlers, as when the user tabs in and out.
+    QWidget* target = w;
+    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable())
+        target = c->lineEdit();
+    auto enter = [w] {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &in);
+    };
     auto leave = [w] {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(w, &out);
     };
-    if (auto* dd = qobject_cast<vlt::widgets::DBDateEdit*>(w)) {
-        const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-        if (!text.isEmpty() && !date.isValid())
-            fail(lines_[current_], QStringLiteral("not a date dd.MM.yyyy: ") + text);
-        dd->setValue(text.isEmpty() ? QDate() : date);
-        leave();
-        return;
-    }
     if (auto* d = qobject_cast<QDateTimeEdit*>(w)) {
-        const QString fmt = d->displayFormat();
-        if (qobject_cast<QDateEdit*>(w) || fmt.contains(QLatin1String("yyyy"))) {
-            const QDate date = QDate::fromString(text, QStringLiteral("dd.MM.yyyy"));
-            if (!text.isEmpty() && !date.isValid())
-                fail(lines_[current_], QStringLiteral("not a date dd.MM.yyyy: ") + text);
-            if (!w->metaObject()->invokeMethod(w, "setText", Q_ARG(QString, text)))
-                d->setDate(date);
-        } else {
-            const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
-            if (!t.isValid())
-                fail(lines_[current_], QStringLiteral("not a time hh:mm: ") + text);
-            d->setTime(t);
-        }
+        const bool isDate = qobject_cast<QDateEdit*>(w) || d->displayFormat().contains(QLatin1String("yyyy"));
+        const QString fmt = isDate ? QStringLiteral("dd.MM.yyyy") : QStringLiteral("hh:mm");
+        const bool valid = isDate ? QDate::fromString(text, fmt).isValid() : QTime::fromString(text, fmt).isValid();
+        if (!text.isEmpty() && !valid)
+            fail(l, QStringLiteral("not %1: %2").arg(fmt, text));
+        enter();
+        vlttest::user::typeDate(d, text);
         leave();
         return;
     }
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &in);
+    if (auto* e = qobject_cast<QLineEdit*>(target)) {
+        if (e->isReadOnly())
+            fail(l, QStringLiteral("%1 is read-only").arg(w->objectName()));
+        enter();
         e->selectAll();
         if (text.isEmpty())
             QTest::keyClick(e, Qt::Key_Delete);
         else
-            QTest::keyClicks(e, text);
-        if (e->text() != text && e->validator() == nullptr && e->inputMask().isEmpty())
-            e->setText(text); // a key filter of our own did not intervene: keep the text exact
-        leave();
-        return;
-    }
-    if (auto* c = qobject_cast<QComboBox*>(w); c && c->isEditable()) {
-        c->setEditText(text);
+            vlttest::user::type(e, text);
         leave();
         return;
     }
     if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        t->setPlainText(text);
+        enter();
+        t->selectAll();
+        text.isEmpty() ? QTest::keyClick(t, Qt::Key_Delete) : vlttest::user::type(t, text);
         leave();
         return;
     }
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        t->setPlainText(text);
+        enter();
+        t->selectAll();
+        text.isEmpty() ? QTest::keyClick(t, Qt::Key_Delete) : vlttest::user::type(t, text);
         leave();
         return;
     }
-    if (auto* s = qobject_cast<QSpinBox*>(w)) {
-        s->setValue(text.toInt());
+    if (auto* sb = qobject_cast<QSpinBox*>(w)) {
+        enter();
+        sb->selectAll();
+        vlttest::user::type(sb, text);
         leave();
         return;
     }
-    if (w->metaObject()->invokeMethod(w, "setText", Q_ARG(QString, text))) {
-        leave();
-        return;
-    }
-    fail(lines_[current_], QStringLiteral("%1 takes no text").arg(w->objectName()));
+    fail(l, QStringLiteral("%1 takes no text").arg(w->objectName()));
 }
+
 
 void Runner::doChoose(QWidget* w, const QString& key)
 {
+    const Line& l = lines_[current_];
+    auto* c = qobject_cast<QComboBox*>(w);
+    if (!c)
+        fail(l, QStringLiteral("%1 is not a look-up").arg(w->objectName()));
+    int row = -1;
     if (auto* lk = qobject_cast<vlt::widgets::DBLookupCombo*>(w)) {
         bool isNumber = false;
         const qlonglong n = key.toLongLong(&isNumber);
-        lk->setKeyValue(isNumber ? QVariant(n) : QVariant(key));
-        return;
+        row = lk->rowOf(isNumber ? QVariant(n) : QVariant(key));
+    } else {
+        row = c->findData(key);
     }
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int i = c->findData(key);
-        if (i < 0)
-            fail(lines_[current_], QStringLiteral("no item with key ") + key);
-        c->setCurrentIndex(i);
-        Q_EMIT c->activated(i);
-        return;
-    }
-    fail(lines_[current_], QStringLiteral("%1 is not a look-up").arg(w->objectName()));
+    if (row < 0)
+        fail(l, QStringLiteral("%1 holds no row with key %2").arg(w->objectName(), key));
+    if (const QString why = vlttest::user::pick(c, row); !why.isEmpty())
+        fail(l, why);
 }
 
 void Runner::doIndex(QWidget* w, int index)
 {
+    const Line& l = lines_[current_];
+    if (const QString why = vlttest::user::cannotUse(w); !why.isEmpty())
+        fail(l, why);
     if (auto* tw = qobject_cast<QTabWidget*>(w)) {
         QTabBar* bar = tw->tabBar();
         if (index < 0 || index >= bar->count())
-            fail(lines_[current_], QStringLiteral("no tab %1").arg(index));
+            fail(l, QStringLiteral("no tab %1").arg(index));
+        if (!bar->isTabEnabled(index) || !bar->isTabVisible(index))
+            fail(l, QStringLiteral("tab %1 cannot be chosen").arg(index));
+        // The program's change handler may refuse the page or move on to another one: the
+        // click did its part when the page came up, whatever the handlers did after.
+        bool asked = false;
+        const auto spy = connect(tw, &QTabWidget::currentChanged, this, [&asked, index](int i) {
+            if (i == index)
+                asked = true;
+        });
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-        if (tw->currentIndex() != index)
-            fail(lines_[current_], QStringLiteral("the tab did not change"));
+        disconnect(spy);
+        if (!asked && tw->currentIndex() != index)
+            fail(l, QStringLiteral("the tab did not change"));
         return;
     }
     if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (index < -1 || index >= c->count())
-            fail(lines_[current_], QStringLiteral("no item %1").arg(index));
-        c->setCurrentIndex(index);
-        Q_EMIT c->activated(index);
+        if (const QString why = vlttest::user::pick(c, index); !why.isEmpty())
+            fail(l, why);
         return;
     }
-    if (auto* l = qobject_cast<QListWidget*>(w)) {
-        l->setCurrentRow(index);
+    if (auto* rg = qobject_cast<vlt::widgets::RadioGroup*>(w)) {
+        QRadioButton* b = rg->button(index);
+        if (!b)
+            fail(l, QStringLiteral("%1 has no item %2").arg(w->objectName()).arg(index));
+        if (const QString why = vlttest::user::cannotUse(b); !why.isEmpty())
+            fail(l, QStringLiteral("item %1: %2").arg(index).arg(why));
+        vlttest::user::click(b);
         return;
     }
-    if (w->metaObject()->indexOfProperty("itemIndex") >= 0) {
-        w->setProperty("itemIndex", index);
+    if (auto* lw = qobject_cast<QListWidget*>(w)) {
+        if (index < 0 || index >= lw->count())
+            fail(l, QStringLiteral("no item %1").arg(index));
+        QListWidgetItem* item = lw->item(index);
+        lw->scrollToItem(item);
+        QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(item).center());
         return;
     }
     if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->model()) {
-        v->setCurrentIndex(v->model()->index(index, 0));
+        if (index < 0 || index >= v->model()->rowCount(v->rootIndex()))
+            fail(l, QStringLiteral("no row %1").arg(index));
+        const QModelIndex mi = v->model()->index(index, 0, v->rootIndex());
+        v->scrollTo(mi);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(mi).center());
         return;
     }
-    fail(lines_[current_], QStringLiteral("%1 has no index").arg(w->objectName()));
+    fail(l, QStringLiteral("%1 has no index").arg(w->objectName()));
 }
 
 void Runner::doCheck(QWidget* w, bool on)
@@ -453,10 +584,10 @@ void Runner::doCheck(QWidget* w, bool on)
     auto* b = qobject_cast<QAbstractButton*>(w);
     if (!b || !b->isCheckable())
         fail(lines_[current_], QStringLiteral("%1 is not a check box").arg(w->objectName()));
-    if (!b->isEnabled())
-        fail(lines_[current_], QStringLiteral("%1 is disabled").arg(w->objectName()));
+    if (const QString why = vlttest::user::cannotUse(w); !why.isEmpty())
+        fail(lines_[current_], why);
     if (b->isChecked() != on)
-        b->click();
+        vlttest::user::click(b);
 }
 
 void Runner::doClick(QObject* o)
@@ -464,6 +595,8 @@ void Runner::doClick(QObject* o)
     if (auto* a = qobject_cast<QAction*>(o)) {
         if (!a->isEnabled())
             fail(lines_[current_], QStringLiteral("%1 is disabled").arg(o->objectName()));
+        if (!a->isVisible())
+            fail(lines_[current_], QStringLiteral("%1 is hidden").arg(o->objectName()));
         a->trigger();
         return;
     }
@@ -472,11 +605,33 @@ void Runner::doClick(QObject* o)
         fail(lines_[current_], QStringLiteral("%1 cannot be clicked").arg(o->objectName()));
     if (!w->isEnabled())
         fail(lines_[current_], QStringLiteral("%1 is disabled").arg(o->objectName()));
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->click();
-        return;
-    }
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    if (!w->isVisible())
+        fail(lines_[current_], QStringLiteral("%1 is hidden").arg(o->objectName()));
+    vlttest::user::click(w);
+}
+
+std::optional<bool> Runner::hasState(QObject* o, const QString& word) const
+{
+    auto* a = qobject_cast<QAction*>(o);
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!a && !w)
+        return std::nullopt;
+    auto* b = qobject_cast<QAbstractButton*>(o);
+    auto* e = qobject_cast<QLineEdit*>(o);
+    const bool enabled = a ? a->isEnabled() : w->isEnabled();
+    const bool visible = a ? a->isVisible() : !w->isHidden();
+    const bool checkable = a ? a->isCheckable() : b != nullptr;
+    const bool checked = a ? a->isChecked() : b && b->isChecked();
+    const bool readOnly = e ? e->isReadOnly() : o->property("readOnly").toBool();
+    if (word == QLatin1String("enabled")) return enabled;
+    if (word == QLatin1String("disabled")) return !enabled;
+    if (word == QLatin1String("visible")) return visible;
+    if (word == QLatin1String("hidden")) return !visible;
+    if (word == QLatin1String("checked")) return checkable && checked;
+    if (word == QLatin1String("unchecked")) return checkable && !checked;
+    if (w && word == QLatin1String("readonly")) return readOnly;
+    if (w && word == QLatin1String("editable")) return !readOnly;
+    return std::nullopt;
 }
 
 void Runner::execute(const Line& l)
@@ -584,21 +739,14 @@ void Runner::execute(const Line& l)
         if (got != expand(l.tail))
             fail(l, QStringLiteral("expected \"%1\", shown \"%2\"").arg(expand(l.tail), got));
     } else if (c == QLatin1String("expect-state")) {
-        QWidget* w = find(l.name);
+        QObject* o = findObject(l.name);
+        if (!o)
+            fail(l, QStringLiteral("no control named ") + l.name);
         for (const QString& word : l.tail.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            bool ok = false;
-            auto* b = qobject_cast<QAbstractButton*>(w);
-            auto* e = qobject_cast<QLineEdit*>(w);
-            if (word == QLatin1String("enabled")) ok = w->isEnabled();
-            else if (word == QLatin1String("disabled")) ok = !w->isEnabled();
-            else if (word == QLatin1String("visible")) ok = !w->isHidden();
-            else if (word == QLatin1String("hidden")) ok = w->isHidden();
-            else if (word == QLatin1String("checked")) ok = b && b->isChecked();
-            else if (word == QLatin1String("unchecked")) ok = b && !b->isChecked();
-            else if (word == QLatin1String("readonly")) ok = e ? e->isReadOnly() : w->property("readOnly").toBool();
-            else if (word == QLatin1String("editable")) ok = e ? !e->isReadOnly() : !w->property("readOnly").toBool();
-            else fail(l, QStringLiteral("unknown state ") + word);
+            const std::optional<bool> ok = hasState(o, word);
             if (!ok)
+                fail(l, QStringLiteral("%1 has no state %2").arg(l.name, word));
+            if (!*ok)
                 fail(l, QStringLiteral("%1 is not %2").arg(l.name, word));
         }
     } else if (c == QLatin1String("expect-color")) {
@@ -655,19 +803,7 @@ void Runner::execute(const Line& l)
             fail(l, QStringLiteral("expect-sql takes STATEMENT => VALUE"));
         const QString sql = expand(l.rest.left(sep));
         const QString want = expand(l.rest.mid(sep + 4));
-        QString got;
-        const QString name = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-            db.setDatabaseName(folder_ + QStringLiteral("base.db"));
-            if (!db.open())
-                fail(l, db.lastError().text());
-            QSqlQuery q(db);
-            if (!q.exec(sql))
-                fail(l, q.lastError().text());
-            got = q.next() ? q.value(0).toString() : QStringLiteral("(no row)");
-        }
-        QSqlDatabase::removeDatabase(name);
+        const QString got = firstValue(l, QStringLiteral("base.db"), sql);
         if (got != want)
             fail(l, QStringLiteral("the query gives \"%1\"").arg(got));
     } else if (c == QLatin1String("expect-file")) {
@@ -679,13 +815,25 @@ void Runner::execute(const Line& l)
         const QStringList fileLines = text.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
         if (!fileLines.contains(expand(l.tail)))
             fail(l, QStringLiteral("the file holds no such line"));
+    } else if (c == QLatin1String("expect-no-file")) {
+        if (QFileInfo::exists(folder_ + l.rest))
+            fail(l, QStringLiteral("the program folder holds ") + l.rest);
     } else if (c == QLatin1String("expect-opened")) {
+        const QString got = nextOpened(l);
+        if (got != expand(l.rest))
+            fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-opened-like")) {
+        // A filled template's copy has a generated name: the path contains the text.
         const QStringList opened = shell_.opened();
         if (openedSeen_ >= opened.size())
             fail(l, QStringLiteral("nothing was opened"));
         const QString got = opened[openedSeen_++];
-        if (got != expand(l.rest))
+        if (!got.contains(expand(l.rest)))
             fail(l, QStringLiteral("opened \"%1\"").arg(got));
+    } else if (c == QLatin1String("expect-not-opened")) {
+        const QStringList opened = shell_.opened();
+        if (openedSeen_ < opened.size())
+            fail(l, QStringLiteral("opened \"%1\"").arg(opened[openedSeen_]));
     } else if (c == QLatin1String("expect-ended")) {
         if (!vlt::program::ended())
             fail(l, QStringLiteral("the program is still running"));
@@ -697,6 +845,14 @@ void Runner::execute(const Line& l)
     } else {
         fail(l, QStringLiteral("unknown command"));
     }
+}
+
+QString Runner::nextOpened(const Line& l)
+{
+    const QStringList opened = shell_.opened();
+    if (openedSeen_ >= opened.size())
+        fail(l, QStringLiteral("nothing was opened"));
+    return opened[openedSeen_++];
 }
 
 } // namespace vltscn

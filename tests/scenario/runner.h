@@ -6,9 +6,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -32,6 +34,13 @@ struct Command {
     Command(const char* name, CommandBody body, bool setup = false);
 };
 
+// A check of another file that runs before every line (the line) and once at the end of the
+// scenario (nullptr): for what must not be left behind, such as a window nobody looked at.
+using LineCheckBody = std::function<void(Runner&, const Line*)>;
+struct LineCheck {
+    explicit LineCheck(LineCheckBody body);
+};
+
 class Runner : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +58,14 @@ public:
     QObject* findObject(const QString& name);
     QString expand(const QString& text) const;
     [[noreturn]] void fail(const Line& l, const QString& why);
+    // The line after the one running, or nullptr at the end.
+    const Line* peek() const { return next_ < lines_.size() ? &lines_[next_] : nullptr; }
+    // The first column of the first row of a statement on a database file of the program
+    // folder, read-only; "(no row)" when there is none.
+    QString firstValue(const Line& l, const QString& file, const QString& sql);
+    // The next target handed to the desktop that no expectation has taken yet; fails the line
+    // when there is none.
+    QString nextOpened(const Line& l);
 
 private:
     void step();
@@ -59,6 +76,8 @@ private:
     void ensureFolder();
     QString shownText(QObject* o) const;
 
+    bool waitingForWork();
+    std::optional<bool> hasState(QObject* o, const QString& word) const;
     void doSet(QWidget* w, const QString& text);
     void doChoose(QWidget* w, const QString& key);
     void doIndex(QWidget* w, int index);
@@ -71,6 +90,8 @@ private:
     int current_ = -1;
     bool busy_ = false;
     QWidget* modalAtAction_ = nullptr;
+    QWidget* modalAtLastLine_ = nullptr; // the modal window in front when the last line began
+    QElapsedTimer workWait_;             // running while a line waits for background work
     bool started_ = false;
     bool finished_ = false;
     int exitCode_ = 0;

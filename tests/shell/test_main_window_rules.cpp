@@ -63,21 +63,19 @@ TEST(MainWindowRules, DateLine)
 
 TEST(MainWindowRules, VersionAge)
 {
-    const QDate today(2019, 3, 5);
-    const struct { QString dateRnw; bool exceeded; } cases[] = {
-        {today.addDays(-30).toString(Qt::ISODate), false},
-        {today.addDays(-31).toString(Qt::ISODate), true},
-        {QStringLiteral("2019-02-03 23:59:59"), false}, // 30 days: the time does not count
-        {QStringLiteral("2019-02-02 00:00:01"), true},
-        {today.toString(Qt::ISODate), false},
-        {today.addDays(10).toString(Qt::ISODate), false}, // a clock set back is not an old version
-        {QString(), true},
-        {QStringLiteral("   "), true},
-        {QStringLiteral("05.03.2019"), true},
-        {QStringLiteral("2019-02-30"), true},
+    const QDateTime now(QDate(2019, 3, 5), QTime(10, 0));
+    const struct { QDateTime dateRnw; bool exceeded; } cases[] = {
+        {now.addDays(-31), true},                                    // 31 days to the second
+        {now.addDays(-31).addSecs(1), false},                        // a second short of 31 days
+        {QDateTime(QDate(2019, 2, 3), QTime(0, 0)), false},          // a bare date: 30 days and 10 hours
+        {QDateTime(QDate(2019, 2, 2), QTime(23, 0)), false},
+        {QDateTime(QDate(2019, 2, 2), QTime(9, 59, 59)), true},
+        {now, false},
+        {now.addDays(10), false}, // a clock set back is not an old version
+        {QDateTime(), true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(versionAgeExceeded(c.dateRnw, today), c.exceeded) << c.dateRnw.toStdString();
+        EXPECT_EQ(versionAgeExceeded(c.dateRnw, now), c.exceeded) << c.dateRnw.toString(Qt::ISODate).toStdString();
 }
 
 TEST(MainWindowRules, KaskoSeries)

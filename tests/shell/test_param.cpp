@@ -142,6 +142,9 @@ protected:
     {
         vlttest::startProgramOnce();
         vlt::shellwin::wireSettingsMenu(Form1);
+        // The main window's first activation opens the subdivisions; run alone, no earlier
+        // test of this executable has activated it.
+        DataModule20->ADOTableOrganization->open();
     }
 
     void SetUp() override

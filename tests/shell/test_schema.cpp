@@ -270,7 +270,7 @@ TEST(SchemaFile, DeclaredTypesTellDatesAndTimesFromTextAndNumbers)
         const char* type;
     };
     const std::vector<Case> cases = {
-        {"Kontragent", "DataR", "DATE"},        {"Nastroyki", "DateRnw", "DATE"},
+        {"Kontragent", "DataR", "DATE"},        {"Nastroyki", "DateRnw", "DATETIME"},
         {"DogovorKASKO", "SP2Date", "DATE"},    {"DogovorKASKO", "CDate", "DATETIME"},
         {"DogovorKASKO", "SrokSTime", "TIME"},  {"Vznos", "DSTime", "TIME"},
         {"DogovorRJD", "TimeReis", "TIME"},     {"Organization", "Kt", "TEXT"},
@@ -398,10 +398,11 @@ TEST(SampleRows, SettingsRowGreetsAndAsksForTheRepresentativeOnTheFirstRun)
     EXPECT_TRUE(q.value(2).toString().isEmpty());
     EXPECT_EQ(q.value(3).toInt(), 0);
     EXPECT_EQ(q.value(4).toInt(), 0);
-    // The build stamps the day it made the file, so a fresh folder passes the 30-day rule.
-    const QDate stamped = QDate::fromString(q.value(5).toString(), Qt::ISODate);
+    // The build stamps the instant it made the file, to the second, so a fresh folder passes
+    // the 30-day rule and the version rule can tell a contract saved a second before it.
+    const QDateTime stamped = QDateTime::fromString(q.value(5).toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     EXPECT_TRUE(stamped.isValid()) << q.value(5).toString().toStdString();
-    EXPECT_LE(stamped, QDate::currentDate());
+    EXPECT_LE(stamped, QDateTime::currentDateTime());
     // The settings query joins exactly one subdivision.
     EXPECT_EQ(copy.count("SELECT count(*) FROM Organization INNER JOIN Nastroyki ON Organization.Kod = Nastroyki.Filial"),
               1);

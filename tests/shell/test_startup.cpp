@@ -46,6 +46,9 @@ TEST_F(Startup, CreatesEveryWindowInOrderWithProgressAndStatusTexts)
     EXPECT_EQ(vlttest::startupRecord().events, expected);
     EXPECT_EQ(vlttest::startupRecord().positions.last(), 85);
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Калькулятор ВЛТ"));
+    // A display name that was set is appended to every title bar by Qt's desktop platforms;
+    // an empty one (which a display name never set does not read as) adds nothing.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QString());
 }
 
 TEST_F(Startup, EachWindowIsOneInstanceWithItsNameAndCaption)

@@ -4,13 +4,20 @@
 //
 // --tab selects main-window tab N (and, on the KASKO tab, its page M) before Form1 is drawn;
 // --show makes the named hidden control of Form1 visible first (a floating panel, say).
+// Every report form (the registered ones and the tests' sample form) is prepared and each of
+// its pages written to OUTDIR/report-<form>-<page>.png at 150 dpi, with the preview window of
+// the sample as QRPreview.png.
 #include "calc/kasko_tab.h"
 #include "platform/errors.h"
+#include "platform/report/forms.h"
+#include "platform/report/paint.h"
+#include "platform/report/preview.h"
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/splash.h"
 #include "shell/windows.h"
 #include "support/program_folder.h"
+#include "support/sample_report.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -95,5 +102,25 @@ int main(int argc, char** argv)
         w->hide();
     }
     std::printf("%d windows rendered into %s\n", written, qPrintable(out));
-    return written == windows.size() ? 0 : 1;
+
+    // Report forms, page by page, and the preview window with the sample's first page.
+    QList<vlt::report::Prepared> reports;
+    for (const QString& name : vlt::report::registeredForms())
+        vlt::runGuarded([&] { reports << vlt::report::prepareForm(name); });
+    vlt::report::Report sample = vlttest::sampleReport();
+    reports << vlt::report::prepare(sample);
+    int pages = 0, failed = 0;
+    for (const vlt::report::Prepared& r : reports)
+        for (int p = 0; p < int(r.pages.size()); ++p) {
+            const QString file = QDir(out).filePath(QStringLiteral("report-%1-%2.png").arg(r.name).arg(p + 1));
+            (vlt::report::renderPage(r, p, 150).save(file) ? pages : failed)++;
+        }
+    vlt::report::PreviewWindow previewWindow(reports.back());
+    previewWindow.show();
+    QCoreApplication::processEvents();
+    if (!previewWindow.grab().save(QDir(out).filePath(QStringLiteral("QRPreview.png"))))
+        ++failed;
+    previewWindow.hide();
+    std::printf("%d report pages rendered into %s\n", pages, qPrintable(out));
+    return written == windows.size() && failed == 0 ? 0 : 1;
 }

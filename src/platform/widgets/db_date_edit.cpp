@@ -21,19 +21,44 @@ DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent), link_(this, [this] 
 {
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setCalendarPopup(true);
-    // The minimum stands for "no date" and shows as blank.
-    setMinimumDate(nullDate());
+    setMinimumDate(earliestDate());
+    // While empty the edit rests on its minimum and shows it blank; the blank text is taken
+    // away as soon as it holds a date, so that the minimum itself reads as a date.
     setSpecialValueText(QStringLiteral(" "));
-    setDate(nullDate());
+    setDate(earliestDate());
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
-        emit valueChanged(value());
-        runGuarded([this] { write(); });
+        if (applying_)
+            return;
+        // The user picked or typed a date into the edit.
+        if (null_) {
+            null_ = false;
+            setSpecialValueText(QString());
+        }
+        changed();
     });
 }
 
-QDate DBDateEdit::value() const { return isNull() ? QDate() : date(); }
+QDate DBDateEdit::value() const { return null_ ? QDate() : date(); }
 
-void DBDateEdit::setValue(const QDate& d) { setDate(d.isValid() && d > nullDate() ? d : nullDate()); }
+void DBDateEdit::setValue(const QDate& d)
+{
+    const QDate before = value();
+    const bool empty = !d.isValid();
+    {
+        Flag applying(applying_);
+        null_ = empty;
+        setSpecialValueText(empty ? QStringLiteral(" ") : QString());
+        setDate(empty ? earliestDate() : d);
+    }
+    if (value() != before)
+        changed();
+}
+
+void DBDateEdit::changed()
+{
+    emit valueChanged(value());
+    runGuarded([this] { write(); });
+}
 
 void DBDateEdit::setDataSource(data::Dataset* ds, const QString& field) { link_.bind(ds, field); }
 
@@ -46,8 +71,9 @@ void DBDateEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (isNull() && !e->text().isEmpty() && e->text().front().isDigit()) {
+        // Typing starts over today's date from its first section, the day.
         setValue(clk::today());
-        selectAll();
+        setSelectedSection(QDateTimeEdit::DaySection);
     }
     QDateEdit::keyPressEvent(e);
 }

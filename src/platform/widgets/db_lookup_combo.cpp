@@ -74,6 +74,13 @@ void DBLookupCombo::setDataSource(Dataset* ds, const QString& field) { link_.bin
 
 void DBLookupCombo::setKeyValue(const QVariant& key) { applyKey(key, false); }
 
+int DBLookupCombo::rowOf(const QVariant& key) const
+{
+    if (!list_ || !list_->isActive() || isNullKey(key))
+        return -1;
+    return list_->find(keyField_, key);
+}
+
 void DBLookupCombo::applyKey(const QVariant& key, bool byUser)
 {
     if (sameKey(key, key_))

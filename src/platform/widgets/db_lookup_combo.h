@@ -34,6 +34,8 @@ public:
     QVariant keyValue() const { return key_; }
     void setKeyValue(const QVariant& key);
     QString shownText() const { return currentText(); }
+    // The list row that holds the key, -1 when none does.
+    int rowOf(const QVariant& key) const;
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool on) { readOnly_ = on; }

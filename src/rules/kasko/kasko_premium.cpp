@@ -279,8 +279,8 @@ bool Computation::ordinary()
     const BaseTariff bt = baseTariff(bi, in_.gpRow);
     if (bt.refusal)
         note(NoteKind::Message, *bt.refusal);
-    labelB_ = bt.labelB;
-    r_.labelB = bt.labelB;
+    labelB_ = in_.autostartRefused ? QStringLiteral("0") : bt.labelB;
+    r_.labelB = labelB_;
     r_.editTK = bt.editTK;
 
     // 2. Variant.

@@ -150,6 +150,7 @@ struct KaskoPremiumInput {
     bool rightHandDrive = false;       // CheckBox25
     bool refrigerator = false;         // CheckBox27
     bool autostart = false;            // CheckBoxAZ
+    bool autostartRefused = false;     // the autostart refusal: no base tariff
 
     // Terms
     int contractSign = 0;              // CB_Priznak: 0 first, 1 prolongation, 2 change

@@ -287,6 +287,8 @@ RegionCondition regionCondition(bool regionHasCondition)
     return {false, 0};
 }
 
+bool experienceAndAgeLocked(int driversIndex) { return driversIndex != kDriversLimited; }
+
 PurposeRules purposeRules(const PurposeInput& in)
 {
     PurposeRules r;

@@ -183,6 +183,14 @@ struct RegionCondition {
 };
 RegionCondition regionCondition(bool regionHasCondition /* RegSobst.Usl */);
 
+// ---- Drivers choice (ComboBox11) ----------------------------------------------------------
+
+constexpr int kDriversLimited = 0; // "ограниченный список"
+
+// The experience and age look-ups (DBL_Staz, DBL_Age) take a choice only for a limited list
+// of drivers; unlimited drivers and the waybill lock them.
+bool experienceAndAgeLocked(int driversIndex);
+
 // ---- Purpose of use (DBL_CelIspCloseUp) ---------------------------------------------------
 
 constexpr int kPurposeOrdinary = 0;
@@ -196,7 +204,8 @@ struct PurposeInput {
 
 struct PurposeRules {
     DriversChoice drivers;               // ComboBox11 and Label300
-    bool lockExperienceAndAge = false;   // DBL_Staz and DBL_Age become read-only
+    bool lockExperienceAndAge = false;   // DBL_Staz and DBL_Age become read-only (the drivers
+                                         // rule below then keeps them so)
     std::optional<QString> message;      // information, shown after the controls are set
 };
 

@@ -1,0 +1,121 @@
+#include "rules/registries/journal_rules.h"
+
+#include <QStringList>
+
+namespace vlt::rules::journal {
+
+namespace {
+
+struct Spec {
+    int kind;
+    const char* table;
+    // the columns after Kind's own Kod, Seriya, Num, Date, NameDS, Kontragent
+    const char* columns;
+    const char* joins;
+    const char* holder;
+    const char* searchHolder; // the column searched for "Страхователь"; null: no search
+    const char *c7, *t7, *c8, *t8;
+};
+
+// Every column is named apart, so a table taken twice (t1, t2) never gives two fields of
+// one name, and every contract column is taken from the kind's own table.
+const Spec kSpecs[] = {
+    {KASKO, "DogovorKASKO", "t1.FIO AS t1_FIO, t2.FIO AS t2_FIO, ZTS.TS AS TS, T.StrahPrem AS StrahPrem, T.PriznakDog AS PriznakDog",
+     "LEFT JOIN Kontragent AS t1 ON T.Kontragent=t1.Kod LEFT JOIN Kontragent AS t2 ON T.Vigodopriobretatel=t2.Kod "
+     "LEFT JOIN ZTS ON T.Object=ZTS.Kod",
+     "t1_FIO", "t1.FIO", "t2_FIO", "Выгодоприобретатель", "TS", "Объект страхования"},
+    {DAGO, "DogovorDAGO", "Kontragent.FIO AS FIO, T.StrahSum AS StrahSum, ZTS.TS AS TS, T.StrahPrem AS StrahPrem, T.PriznakDog AS PriznakDog",
+     "LEFT JOIN Kontragent ON T.Kontragent=Kontragent.Kod LEFT JOIN ZTS ON T.Object=ZTS.Kod",
+     "FIO", "Kontragent.FIO", "StrahSum", "Страховая суииа", "TS", "Объект страхования"},
+    {VZR, "DogovorVZR", "Kontragent.FIO AS FIO, VZRTer.Ter AS Ter, T.Dni AS Dni, T.StrahPrem AS StrahPrem",
+     "LEFT JOIN Kontragent ON T.Kontragent=Kontragent.Kod LEFT JOIN VZRTer ON T.Territoriya=VZRTer.Kod",
+     "FIO", "Kontragent.FIO", "Ter", "Территория", "Dni", "Количество дней"},
+    {NS, "DogovorNS", "t1.FIO AS t1_FIO, t2.FIO AS t2_FIO, T.StrahSum AS StrahSum, T.StrahPrem AS StrahPrem",
+     "LEFT JOIN Kontragent AS t1 ON T.Kontragent=t1.Kod LEFT JOIN Kontragent AS t2 ON T.Vigodopriobretatel=t2.Kod",
+     "t1_FIO", nullptr, "t2_FIO", "Выгодоприобретатель", "StrahSum", "Страховая суииа"},
+    {AVIA, "DogovorAVIA", "t1.FIO AS t1_FIO, t2.FIO AS t2_FIO, T.SSumDeath AS SSumDeath, T.StrahPrem AS StrahPrem",
+     "LEFT JOIN Kontragent AS t1 ON T.Kontragent=t1.Kod LEFT JOIN Kontragent AS t2 ON T.Zastr=t2.Kod",
+     "t1_FIO", nullptr, "t2_FIO", "Застрахованное лицо", "SSumDeath", "Страховая суииа"},
+    {RJD, "DogovorRJD", "t1.FIO AS t1_FIO, t2.FIO AS t2_FIO, T.SSumDeath AS SSumDeath, T.StrahPrem AS StrahPrem",
+     "LEFT JOIN Kontragent AS t1 ON T.Kontragent=t1.Kod LEFT JOIN Kontragent AS t2 ON T.Zastr=t2.Kod",
+     "t1_FIO", nullptr, "t2_FIO", "Застрахованное лицо", "SSumDeath", "Страховая суииа"},
+    {Receipts, "Vznos", "Kontragent.FIO AS FIO, T.SerDS AS SerDS, T.NumDS AS NumDS, T.StrahPrem AS StrahPrem",
+     "LEFT JOIN Kontragent ON T.Kontragent=Kontragent.Kod",
+     "FIO", "Kontragent.FIO", "SerDS", "Серия полиса", "NumDS", "Номер полиса"},
+};
+
+const Spec* specOf(int kind)
+{
+    for (const Spec& s : kSpecs)
+        if (s.kind == kind)
+            return &s;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<Listing> listing(int kind)
+{
+    const Spec* s = specOf(kind);
+    if (!s)
+        return std::nullopt;
+    return Listing{QString::fromLatin1(s->table), QString::fromLatin1(s->holder), QString::fromLatin1(s->c7),
+                   QString::fromUtf8(s->t7), QString::fromLatin1(s->c8), QString::fromUtf8(s->t8)};
+}
+
+QString tableOf(int kind)
+{
+    const Spec* s = specOf(kind);
+    return s ? QString::fromLatin1(s->table) : QString();
+}
+
+bool searchable(int kind)
+{
+    const Spec* s = specOf(kind);
+    return s && s->searchHolder;
+}
+
+QString statement(int kind, std::optional<SearchField> search)
+{
+    const Spec* s = specOf(kind);
+    if (!s)
+        return {};
+    QString sql = QStringLiteral("SELECT T.Kod AS Kod, T.Seriya AS Seriya, T.Num AS Num, T.Date AS Date, "
+                                 "VidDS.NameDS AS NameDS, T.Kontragent AS Kontragent, %1\n"
+                                 "FROM %2 AS T LEFT JOIN VidDS ON T.Vid=VidDS.Kod %3\n"
+                                 "WHERE T.Del=0 AND T.Date>=:pDateNach AND T.Date<=:pDateKon")
+                      .arg(QLatin1String(s->columns), QLatin1String(s->table), QLatin1String(s->joins));
+    if (search && s->searchHolder) {
+        const QString field = *search == SearchField::Number ? QStringLiteral("T.Num") : QLatin1String(s->searchHolder);
+        sql += QStringLiteral(" AND ulower(%1) LIKE :pSearch ESCAPE '\\'").arg(field);
+    }
+    sql += QStringLiteral("\nORDER BY T.Kod");
+    return sql;
+}
+
+QString prefixPattern(const QString& typed)
+{
+    QString out;
+    out.reserve(typed.size() + 4);
+    for (const QChar c : typed.toLower()) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('%');
+    return out;
+}
+
+std::optional<Marker> marker(int kind, const QVariant& priznakDog)
+{
+    if (kind >= VZR)
+        return std::nullopt;
+    const int p = priznakDog.isValid() && !priznakDog.isNull() ? priznakDog.toInt() : -1;
+    if (p == 0)
+        return Marker{QStringLiteral("Н"), MarkerColor::Green};
+    if (p == 1)
+        return Marker{QStringLiteral("П"), MarkerColor::Desktop};
+    return Marker{QStringLiteral("И"), MarkerColor::Red};
+}
+
+} // namespace vlt::rules::journal

@@ -1,0 +1,56 @@
+#pragma once
+// The contracts journal's listings: one statement per kind of contract (VidDS.Kod), the
+// columns that depend on the kind, the search condition and the marker of the contract sign.
+// Statements take the period as ISO dates (:pDateNach, :pDateKon) and the search text as a
+// bound prefix pattern (:pSearch); nothing typed by the user ever becomes statement text.
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace vlt::rules::journal {
+
+// Kinds of contract as VidDS keys.
+enum Kind { KASKO = 1, Cargo = 2, DAGO = 3, VZR = 4, NS = 5, AVIA = 6, RJD = 7, Receipts = 8 };
+
+// The search field of ComboBox3.
+enum class SearchField { Number = 0, Holder = 1 };
+
+struct Listing {
+    QString table;        // the kind's contract table
+    QString holderField;  // the policyholder's name column of the listing
+    QString col7Field, col7Title;
+    QString col8Field, col8Title;
+};
+
+// The kind's listing; none for the cargo kind, which has no table, and for unknown kinds.
+std::optional<Listing> listing(int kind);
+
+// The whole statement of a kind's listing, ordered by Kod; with search, the rows whose field
+// starts with :pSearch. A kind without search (NS, AVIA, RJD) ignores the request.
+QString statement(int kind, std::optional<SearchField> search = std::nullopt);
+// Whether the kind can be searched at all.
+bool searchable(int kind);
+
+// The bound value of :pSearch for a typed text: lower case (the statement folds the column
+// the same way, so Cyrillic case is ignored), with \, % and _ escaped so that they match
+// themselves, followed by the "%" of a prefix match.
+QString prefixPattern(const QString& typed);
+
+// The letter of the "Пр" column for PriznakDog (0 new, 1 prolongation, other change of
+// terms); shown only while the kind is below VZR.
+enum class MarkerColor { Green, Desktop, Red };
+struct Marker {
+    QString letter;
+    MarkerColor color = MarkerColor::Red;
+};
+std::optional<Marker> marker(int kind, const QVariant& priznakDog);
+
+// The period put back when a date of the journal is missing.
+inline const QString kDefaultPeriodStart = QStringLiteral("2013-01-01");
+inline const QString kDefaultPeriodEnd = QStringLiteral("2016-12-31");
+
+// The contract table of a kind, empty for the cargo kind.
+QString tableOf(int kind);
+
+} // namespace vlt::rules::journal

@@ -1,0 +1,146 @@
+// The contracts journal on a database of 100 000 KASKO contracts (tools/gen_db.py) inside the
+// whole program started offscreen: one listing of the whole period (rows read, grid painted),
+// one keystroke of the policyholder search, and the sqlite3 shell running the same SELECT on
+// the same file for comparison. Run by hand:
+//   build/bench/bench_journal                           (generates the database, about 15 s)
+//   VLT_BENCH_DB=/tmp/big.db build/bench/bench_journal  (reuses a generated copy)
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/ini.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/db_lookup_combo.h"
+#include "registries/journal.h"
+#include "rules/registries/journal_rules.h"
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/program.h"
+#include "shell/windows.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+QString g_db;
+
+class SilentDialogs : public vlt::dlg::Backend {
+public:
+    void show(vlt::dlg::Kind, const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
+    bool ask(vlt::dlg::Kind, const QString& text) override
+    {
+        std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
+        return false;
+    }
+    QString choose(vlt::dlg::Kind, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void timed(benchmark::State& state, const std::function<void()>& body)
+{
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        body();
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+
+void BM_Listing(benchmark::State& state)
+{
+    timed(state, [] {
+        FDSList->GridDS();
+        FDSList->DBGrid1->viewport()->repaint();
+    });
+    state.counters["rows"] = double(DataModule20->ADOQueryGridDS->recordCount());
+}
+BENCHMARK(BM_Listing)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Typing "Иванов" letter by letter and erasing it: every keystroke lists again.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    FDSList->ComboBox3->setCurrentIndex(state.range(0));
+    const QString word = state.range(0) ? QStringLiteral("Иванов") : QStringLiteral("00012");
+    QStringList steps;
+    for (int i = 1; i <= word.size(); ++i)
+        steps << word.left(i);
+    for (int i = word.size() - 1; i >= 0; --i)
+        steps << word.left(i);
+    int step = 0;
+    timed(state, [&] {
+        FDSList->Edit1->setText(steps[step]);
+        FDSList->DBGrid1->viewport()->repaint();
+        step = (step + 1) % int(steps.size());
+    });
+    FDSList->Edit1->clear();
+    state.SetLabel(state.range(0) ? "policyholder" : "number");
+}
+BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same statement in the sqlite3 shell (its start included), output discarded.
+void BM_Sqlite3Shell(benchmark::State& state)
+{
+    QString sql = vlt::rules::journal::statement(vlt::rules::journal::KASKO);
+    sql.replace(QStringLiteral(":pDateNach"), QStringLiteral("'2018-01-01'"));
+    sql.replace(QStringLiteral(":pDateKon"), QStringLiteral("'2021-12-31'"));
+    timed(state, [&] {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(QStringLiteral("sqlite3"), {g_db, sql});
+        p.waitForFinished(-1);
+    });
+}
+BENCHMARK(BM_Sqlite3Shell)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool prepareDatabase(QTemporaryDir& dir)
+{
+    g_db = qEnvironmentVariable("VLT_BENCH_DB");
+    if (!g_db.isEmpty() && QFile::exists(g_db))
+        return true;
+    g_db = dir.filePath(QStringLiteral("base.db"));
+    if (!QFile::copy(QStringLiteral(VLT_SEED_DB), g_db))
+        return false;
+    QFile::setPermissions(g_db, QFile::ReadOwner | QFile::WriteOwner);
+    std::fprintf(stderr, "generating 100000 contracts ...\n");
+    return QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral(VLT_SOURCE_DIR "/tools/gen_db.py"), QStringLiteral("--db"), g_db,
+                              QStringLiteral("--contracts"), QStringLiteral("100000")})
+        == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vlt::Application app(argc, argv);
+    SilentDialogs dialogs;
+    vlt::dlg::setBackend(&dialogs);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !prepareDatabase(dir)) {
+        std::fprintf(stderr, "no benchmark database\n");
+        return 1;
+    }
+    vlt::program::setProgramFolder(dir.path());
+    vlt::ini::write(dir.filePath(QStringLiteral("db.ini")), QStringLiteral("base"), QStringLiteral("path"), g_db);
+    vlt::program::startUp(nullptr, false);
+    DataModule20->ADOTableNastroyki->open();
+    // The journal of KASKO over the generator's whole span of dates.
+    FDSList->show();
+    FDSList->DateTimeDSs->setValue(QDate(2018, 1, 1));
+    FDSList->DateTimeDSpo->setValue(QDate(2021, 12, 31));
+    FDSList->DBLVidDS->setKeyValue(qlonglong(1));
+    FDSList->GridDS();
+    std::fprintf(stderr, "%d contracts listed\n", DataModule20->ADOQueryGridDS->recordCount());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
