@@ -6,7 +6,10 @@
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/office/office.h"
 #include "platform/widgets/dataset_model.h"
+#include "rules/exchange/bordereau.h"
+#include "shell/globals.h"
 #include "shell/data_module.h"
 #include "shell/help.h"
 #include "shell/windows.h"
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -176,10 +180,6 @@ TFXMLBord::TFXMLBord(QWidget* parent)
 
     CheckBoxBordero = new QCheckBox(QStringLiteral("Сформировать бордеро и акт выполненных работ"), this);
     CheckBoxBordero->setObjectName(QStringLiteral("CheckBoxBordero"));
-    // The bordereau and the act need the report forms and the spreadsheet templates, which
-    // this build does not have yet: the box says so instead of pretending to produce them.
-    CheckBoxBordero->setEnabled(false);
-    CheckBoxBordero->setToolTip(QStringLiteral("Бордеро и акт выполненных работ в этой версии не формируются"));
     CheckBoxFolder = new QCheckBox(QStringLiteral("Открыть папку с файлом выгрузки"), this);
     CheckBoxFolder->setObjectName(QStringLiteral("CheckBoxFolder"));
 
@@ -386,8 +386,55 @@ void TFXMLBord::ButXMLClick()
     if (s.StopXML)
         return;
     LoadXML();
+    if (CheckBoxBordero->isChecked() && !agentPapers())
+        return;
     if (CheckBoxFolder->isChecked())
         vlt::shell::openFile(s.DirXML);
+}
+
+bool TFXMLBord::agentPapers()
+{
+    using namespace vlt::exchange;
+    if (ComboBoxVidDS->currentIndex() != Vzr) {
+        // The act form of KASKO and receipts; the window says whether it is built.
+        if (auto* act = qobject_cast<QDialog*>(vlt::windows::create(QStringLiteral("FSpbAA"))))
+            act->exec();
+        return true;
+    }
+    Dataset* q = DataModule20->ADOQueryNastroyki;
+    q->open();
+    const auto text = [q](const char* f) { return q->isEmpty() ? QString() : q->text(QLatin1String(f)); };
+    AgencyTerms t{text("Agent"), text("DogAg"), text("DateDogAg"), text("FIOAg"), text("Predstav"), text("NameO"),
+                  text("Gorod"), text("Director"), text("DirectorR"), int(text("Filial").toInt()),
+                  DataModule20->ADOConnection1->scalar(QStringLiteral("SELECT KmAg FROM VidDS WHERE Kod = 4")).toInt()};
+    const RunState& s = state();
+    const QDate from = DBDateTimeEditEh1->date(), to = DBDateTimeEditEh2->date(), today = vlt::clk::today();
+    for (const Workbook& w : {vzrBordereau(t, s.vzrRows, s.SumPremXML, from, to, today),
+                              vzrAct(t, s.vzrRows, s.SumPremXML, from, to, today)}) {
+        const QString path = ProgPath + QStringLiteral("MTD/") + w.templateFile;
+        if (!QFileInfo::exists(path)) {
+            vlt::dlg::message(w.missingMessage);
+            return false;
+        }
+        vlt::office::Values cells;
+        for (const Cell& c : w.cells)
+            cells.append({c.ref, c.text});
+        vlt::office::open(vlt::office::fillExcel(path, cells, {w.firstRow + 1, w.contracts - 1, QString(w.lastColumn)}));
+    }
+    // Without an upload the act is the delivery: the contracts it lists are done, and only
+    // they (a contract marked outside the period is not claimed twice).
+    if (t.filial != 1 && t.filial != 3) {
+        QList<qint64> keys;
+        for (const VzrContract& v : s.vzrRows)
+            keys << v.kod;
+        vlt::data::Transaction tr(*DataModule20->ADOConnection1);
+        for (qint64 k : keys)
+            DataModule20->ADOConnection1->execute(QStringLiteral("UPDATE DogovorVZR SET PrXML = 0 WHERE Kod = :pDS"),
+                                                  {{QStringLiteral("pDS"), k}});
+        tr.commit();
+        DataModule20->ADOTableDogovorVZR->refresh();
+    }
+    return true;
 }
 
 void TFXMLBord::ButCloseClick() { close(); }

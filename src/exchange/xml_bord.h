@@ -57,6 +57,9 @@ private:
     // The kind's table: KASKO, DAGO, VZR or receipts; none for cargo or no kind.
     vlt::data::Dataset* table() const;
     void setMarks(bool on);
+    // The bordereau and act of the run just made (step 5 of the export); false when a
+    // template is missing, which ends the command.
+    bool agentPapers();
     void enableButtons(bool on);
     void unbind();
 

@@ -110,3 +110,79 @@ TEST_F(XmlBord, TravelRunEndsThePeriodOnItsEndDate)
 }
 
 } // namespace
+
+#include "platform/zip.h"
+
+#include <QCheckBox>
+
+namespace {
+
+QString sheetOf(const QString& workbook)
+{
+    for (const vlt::zip::NewEntry& e : vlt::zip::readAll(workbook))
+        if (e.name == QLatin1String("xl/worksheets/sheet1.xml"))
+            return QString::fromUtf8(e.data);
+    return {};
+}
+
+TEST_F(XmlBord, TravelBordereauAndActOfTheContractsExported)
+{
+    QDir().mkpath(ProgPath + QStringLiteral("MTD"));
+    for (const char* f : {"VZRBord.xlsx", "VZRAkt.xlsx"}) {
+        QFile::remove(ProgPath + QStringLiteral("MTD/") + QLatin1String(f));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SOURCE_DIR "/data/MTD/") + QLatin1String(f),
+                                ProgPath + QStringLiteral("MTD/") + QLatin1String(f)));
+    }
+    sql("UPDATE VidDS SET KmAg = 15 WHERE Kod = 4");
+    sql("INSERT INTO DogovorVZR (Num, Date, StrahPrem, PrXML) VALUES ('0000001', '2020-12-20', 1000.03, 1)"); // an earlier month
+    sql("INSERT INTO DogovorVZR (Num, Date, StrahPrem, PrXML) VALUES ('0000002', '2021-01-15', 1000.03, 1)");
+    sql("INSERT INTO DogovorVZR (Num, Date, StrahPrem, PrXML) VALUES ('0000003', '2021-01-16', 1000.03, 1)");
+    sql("INSERT INTO DogovorVZR (Num, Date, StrahPrem, PrXML, Del) VALUES ('0000004', '2021-01-17', 5, 1, 1)");
+    choose(3);
+    w->DBDateTimeEditEh1->setDate(QDate(2021, 1, 1));
+    w->ButLoadClick();
+    w->CheckBoxBordero->setChecked(true);
+    vlttest::shellCalls().calls.clear();
+    dialogs().expectMessage();
+    w->ButXMLClick();
+    vlttest::verifyDialogsDone();
+    w->CheckBoxBordero->setChecked(false);
+
+    const QStringList opened = vlttest::shellCalls().opened();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].endsWith(QLatin1String("VZRBord.xltx"))) << opened[0].toStdString();
+    const QString bord = sheetOf(opened[0]);
+    // Three contracts from row 13, two rows inserted; the totals and the commission of the
+    // total (3000,09 gives 450,01, not the rows' 450) below them.
+    for (const char* cell : {"<c r=\"I13\"", "<c r=\"I14\"", "<c r=\"I15\"", "<c r=\"O16\"", "<c r=\"A25\""})
+        EXPECT_TRUE(bord.contains(QLatin1String(cell))) << cell;
+    EXPECT_TRUE(bord.contains(QStringLiteral(">0000003</t>")));
+    EXPECT_TRUE(bord.contains(QStringLiteral(">450,01</t>")));
+    EXPECT_TRUE(bord.contains(QStringLiteral(">3000,09</t>")));
+    EXPECT_TRUE(sheetOf(opened[1]).contains(QStringLiteral("Всего выполнено работ на сумму 3000,09")));
+
+    // Without an upload the act delivers exactly the contracts it lists.
+    EXPECT_EQ(value("SELECT group_concat(PrXML, ',') FROM DogovorVZR").toString(), QStringLiteral("0,0,0,1"));
+}
+
+TEST_F(XmlBord, MissingTemplateEndsTheCommand)
+{
+    QFile::remove(ProgPath + QStringLiteral("MTD/VZRBord.xlsx"));
+    sql("INSERT INTO DogovorVZR (Num, Date, StrahPrem, PrXML) VALUES ('0000002', '2021-01-15', 10, 1)");
+    choose(3);
+    w->DBDateTimeEditEh1->setDate(QDate(2021, 1, 1));
+    w->ButLoadClick();
+    w->CheckBoxBordero->setChecked(true);
+    w->CheckBoxFolder->setChecked(true);
+    vlttest::shellCalls().calls.clear();
+    dialogs().expectMessage();
+    dialogs().expectMessage(QStringLiteral("Не обнаружен шаблон бордеро!"));
+    w->ButXMLClick();
+    vlttest::verifyDialogsDone();
+    w->CheckBoxBordero->setChecked(false);
+    w->CheckBoxFolder->setChecked(false);
+    EXPECT_TRUE(vlttest::shellCalls().opened().isEmpty()); // no act, no folder
+    EXPECT_EQ(value("SELECT PrXML FROM DogovorVZR").toInt(), 1);
+}
+
+} // namespace

@@ -78,7 +78,7 @@ TEST(Bordereau, CommissionOfTheTotalIsTakenOnTheTotal)
 TEST(Bordereau, OneContractFillsTheTemplateRows)
 {
     const Workbook w = vzrBordereau(terms(2), contracts(1, 5000), 5000, kFrom, kTo, kToday);
-    EXPECT_EQ(w.templateFile, QStringLiteral("VZRBord.xls"));
+    EXPECT_EQ(w.templateFile, QStringLiteral("VZRBord.xlsx"));
     EXPECT_EQ(w.lastColumn, QLatin1Char('S'));
     const auto b = cells(w);
     EXPECT_EQ(b.value(QStringLiteral("Q3")), QStringLiteral("Приложение 2 к Агентскому Договору № 15/А от 01.02.2020"));
@@ -119,14 +119,14 @@ TEST(Bordereau, OneContractFillsTheTemplateRows)
 TEST(Bordereau, SubdivisionThirteenHasTheColumnOfPremiumLessCommission)
 {
     const Workbook w = vzrBordereau(terms(13), contracts(2, 1000.03), 2000.06, kFrom, kTo, kToday);
-    EXPECT_EQ(w.templateFile, QStringLiteral("VZRBordVC.xls"));
+    EXPECT_EQ(w.templateFile, QStringLiteral("VZRBordVC.xlsx"));
     EXPECT_EQ(w.lastColumn, QLatin1Char('T'));
     const auto b = cells(w);
     EXPECT_EQ(b.value(QStringLiteral("T13")), QStringLiteral("850,03"));
     EXPECT_EQ(b.value(QStringLiteral("T15")), QStringLiteral("1700,05")); // 2000,06 less 300,01
     EXPECT_TRUE(b.value(QStringLiteral("C18")).startsWith(QStringLiteral("1700,05 (")));
     EXPECT_TRUE(b.value(QStringLiteral("A8")).startsWith(QStringLiteral(" Мы, нижеподписавшиеся, «Принципал», АО «ВЛТ» . в лице")));
-    EXPECT_EQ(vzrAct(terms(13), {}, 0, kFrom, kTo, kToday).templateFile, QStringLiteral("VZRAktVC.xls"));
+    EXPECT_EQ(vzrAct(terms(13), {}, 0, kFrom, kTo, kToday).templateFile, QStringLiteral("VZRAktVC.xlsx"));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ Workbook vzrBordereau(const AgencyTerms& t, const QList<VzrContract>& rows, doub
                       const QDate& to, const QDate& today)
 {
     Workbook w;
-    w.templateFile = vc(t) ? QStringLiteral("VZRBordVC.xls") : QStringLiteral("VZRBord.xls");
+    w.templateFile = vc(t) ? QStringLiteral("VZRBordVC.xlsx") : QStringLiteral("VZRBord.xlsx");
     w.missingMessage = QStringLiteral("Не обнаружен шаблон бордеро!");
     w.firstRow = 13;
     w.contracts = int(rows.size());
@@ -108,7 +108,7 @@ Workbook vzrAct(const AgencyTerms& t, const QList<VzrContract>& rows, double sum
                 const QDate& to, const QDate& today)
 {
     Workbook w;
-    w.templateFile = vc(t) ? QStringLiteral("VZRAktVC.xls") : QStringLiteral("VZRAkt.xls");
+    w.templateFile = vc(t) ? QStringLiteral("VZRAktVC.xlsx") : QStringLiteral("VZRAkt.xlsx");
     w.missingMessage = QStringLiteral("Не обнаружен шаблон акта выполненных работ!");
     w.firstRow = 10;
     w.contracts = int(rows.size());
