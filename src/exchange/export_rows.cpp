@@ -458,7 +458,9 @@ Rows<VznosReceipt> readVznos(data::Connection& c, const Selection& s)
 {
     const TableShape sh = shape(c, QStringLiteral("Vznos"));
     Rows<VznosReceipt> out;
-    QSqlQuery q = c.run(QStringLiteral("SELECT K.* FROM Vznos K WHERE %1 ORDER BY K.Kod").arg(where(s, "K")), params(s));
+    QSqlQuery q = c.run(QStringLiteral("SELECT K.*, S.FIO AS Str_FIO FROM Vznos K LEFT JOIN Kontragent S ON S.Kod = K.Kontragent"
+                                       " WHERE %1 ORDER BY K.Kod").arg(where(s, "K")),
+                        params(s));
     const Row r(q);
     while (q.next()) {
         VznosReceipt v;
@@ -471,6 +473,7 @@ Rows<VznosReceipt> readVznos(data::Connection& c, const Selection& s)
         v.numDS = r.text("NumDS");
         v.dsDate = r.date("DSDate");
         v.strahPrem = r.num("StrahPrem");
+        v.payer = r.text("Str_FIO");
         out.saved.insert(v.kod, fingerprint(q, sh.columns, sh.mark));
         out.rows.append(std::move(v));
     }

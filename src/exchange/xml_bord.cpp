@@ -1,5 +1,6 @@
 #include "exchange/xml_bord.h"
 
+#include "exchange/agent_act.h"
 #include "exchange/export_run.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -395,12 +396,6 @@ void TFXMLBord::ButXMLClick()
 bool TFXMLBord::agentPapers()
 {
     using namespace vlt::exchange;
-    if (ComboBoxVidDS->currentIndex() != Vzr) {
-        // The act form of KASKO and receipts; the window says whether it is built.
-        if (auto* act = qobject_cast<QDialog*>(vlt::windows::create(QStringLiteral("FSpbAA"))))
-            act->exec();
-        return true;
-    }
     Dataset* q = DataModule20->ADOQueryNastroyki;
     q->open();
     const auto text = [q](const char* f) { return q->isEmpty() ? QString() : q->text(QLatin1String(f)); };
@@ -409,6 +404,14 @@ bool TFXMLBord::agentPapers()
                   DataModule20->ADOConnection1->scalar(QStringLiteral("SELECT KmAg FROM VidDS WHERE Kod = 4")).toInt()};
     const RunState& s = state();
     const QDate from = DBDateTimeEditEh1->date(), to = DBDateTimeEditEh2->date(), today = vlt::clk::today();
+    if (ComboBoxVidDS->currentIndex() != Vzr) {
+        // The act form of KASKO and receipts changes no mark.
+        auto* act = static_cast<TFSpbAA*>(vlt::windows::create(QStringLiteral("FSpbAA")));
+        const bool kasko = ComboBoxVidDS->currentIndex() == Kasko;
+        act->Preview(kasko ? KindKasko : KindVznos, t, kasko ? actLines(s.kaskoRows) : actLines(s.vznosRows),
+                     s.SumPremXML, s.SumSP1XML, from, to, today);
+        return true;
+    }
     for (const Workbook& w : {vzrBordereau(t, s.vzrRows, s.SumPremXML, from, to, today),
                               vzrAct(t, s.vzrRows, s.SumPremXML, from, to, today)}) {
         const QString path = ProgPath + QStringLiteral("MTD/") + w.templateFile;

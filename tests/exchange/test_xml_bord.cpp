@@ -186,3 +186,45 @@ TEST_F(XmlBord, MissingTemplateEndsTheCommand)
 }
 
 } // namespace
+
+#include "platform/report/prepare.h"
+#include "platform/report/preview.h"
+
+namespace {
+
+TEST_F(XmlBord, KaskoActFormListsTheExportedContractsAndChangesNoMark)
+{
+    int shown = 0;
+    vlt::report::setPreviewRunner([&](vlt::report::PreviewWindow&) { ++shown; });
+    setSetting("Agent", QStringLiteral("Агентов А.А."));
+    kasko("000001", "2021-01-15");
+    kasko("000002", "2020-12-15");
+    choose(0);
+    w->DBDateTimeEditEh1->setDate(QDate(2021, 1, 1));
+    w->ButLoadClick();
+    w->CheckBoxBordero->setChecked(true);
+    dialogs().expectMessage();
+    w->ButXMLClick();
+    vlttest::verifyDialogsDone();
+    w->CheckBoxBordero->setChecked(false);
+    vlt::report::setPreviewRunner(nullptr);
+
+    EXPECT_EQ(shown, 1);
+    const vlt::report::Prepared* act = vlt::report::lastPrepared(QStringLiteral("FSpbAA"));
+    ASSERT_TRUE(act);
+    EXPECT_GT(act->sheetMm.width(), act->sheetMm.height()); // landscape
+    QStringList texts;
+    for (const vlt::report::PlacedItem* i : act->readingOrder())
+        texts << i->item.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("за период с 01.01.2021г. по 31.01.2021г.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Страховая сумма")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("000001")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("000002")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("1000,50")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("2001"))); // the premiums and the first instalments
+    EXPECT_TRUE(texts.contains(QStringLiteral("Агентов А.А.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("стр. 1")));
+    EXPECT_EQ(value("SELECT count(*) FROM DogovorKASKO WHERE PrXML = 1").toInt(), 2);
+}
+
+} // namespace

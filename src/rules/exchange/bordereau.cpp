@@ -144,6 +144,30 @@ Workbook vzrAct(const AgencyTerms& t, const QList<VzrContract>& rows, double sum
     return w;
 }
 
+QList<ActLine> actLines(const QList<KaskoContract>& rows)
+{
+    QList<ActLine> out;
+    int n = 0;
+    for (const KaskoContract& k : rows)
+        out << ActLine{QString::number(++n), k.seriya, k.num, shortDate(k.date), k.str.fio, k.ts,
+                       shortDate(k.srokSDate), shortDate(k.srokPo), QString(),
+                       k.strahSum ? plain(*k.strahSum) : QString(), text::fixed(k.strahPrem.value_or(0)),
+                       QStringLiteral("1"), shortDate(k.date), k.kvit, text::fixed(k.sp1.value_or(0))};
+    return out;
+}
+
+QList<ActLine> actLines(const QList<VznosReceipt>& rows)
+{
+    QList<ActLine> out;
+    int n = 0;
+    for (const VznosReceipt& r : rows)
+        out << ActLine{QString::number(++n), r.seriya, r.num, shortDate(r.date), r.payer,
+                       QStringLiteral("жизнь и здоровье"), QString(), QString(), QString(), QString(),
+                       text::fixed(r.strahPrem.value_or(0)), QStringLiteral("ед."), shortDate(r.date), QString(),
+                       text::fixed(r.strahPrem.value_or(0))};
+    return out;
+}
+
 QString actFormText(const AgencyTerms& t)
 {
     return QStringLiteral("Мы, нижеподписавшиеся, \"Принципал\" АО «ВЛТ» в лице директора филиала Принципала в г. ")

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vlt::exchange {
 
@@ -49,6 +50,13 @@ Workbook vzrBordereau(const AgencyTerms& t, const QList<VzrContract>& rows, doub
                       const QDate& from, const QDate& to, const QDate& today);
 Workbook vzrAct(const AgencyTerms& t, const QList<VzrContract>& rows, double sumPrem,
                 const QDate& from, const QDate& to, const QDate& today);
+
+// A line of the act form's table: number, series, number, date, policyholder, object, term
+// from and to, days, sum insured, premium, instalment label, payment date, receipt number,
+// instalment. A column the kind lacks stays empty.
+using ActLine = QStringList;
+QList<ActLine> actLines(const QList<KaskoContract>& rows);
+QList<ActLine> actLines(const QList<VznosReceipt>& rows);
 
 // QRLabel20 of the act form of KASKO and receipts.
 QString actFormText(const AgencyTerms& t);

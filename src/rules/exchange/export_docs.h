@@ -147,6 +147,7 @@ struct VznosReceipt {
     QString serDS, numDS;
     QDate dsDate;
     Num strahPrem;
+    QString payer; // the payer's FIO (the act form shows it; the document does not)
 };
 
 // A legal-entity policyholder or beneficiary whose taxpayer number is missing or too short:
