@@ -2,7 +2,9 @@
 
 #include "shell/data_module.h"
 #include "shell/form1.h"
-#include "exchange/pending_windows.h"
+// Export window
+#include "exchange/xml_bord.h"
+#include "exchange/agent_act.h"
 #include "printing/pending_windows.h"
 #include "printing/print_from_file.h"
 #include "calc/pending_windows.h"

@@ -108,7 +108,7 @@ Prepared layOut(Report& r)
     Prepared out;
     out.name = r.name;
     out.title = r.title;
-    out.sheetMm = {kA4WidthMm, kA4HeightMm};
+    out.sheetMm = r.landscape ? QSizeF(kA4HeightMm, kA4WidthMm) : QSizeF(kA4WidthMm, kA4HeightMm);
     out.duplex = r.duplex;
     out.printerHint = r.printerHint;
     Preparer(r, out).run();

@@ -181,7 +181,8 @@ bool PreviewWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report_.title);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageOrientation(report_.sheetMm.width() > report_.sheetMm.height() ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setDuplex(report_.duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
     if (!report_.printerHint.isEmpty())
@@ -266,8 +267,10 @@ bool writePdf(const Prepared& report, const QString& path)
     pdf.setTitle(report.title);
     pdf.setCreator(QStringLiteral("VLT"));
     pdf.setResolution(1200);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                  report.sheetMm.width() > report.sheetMm.height() ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&pdf))
         return false;

@@ -117,6 +117,7 @@ public:
     QString title; // shown in the preview's caption and in a PDF's metadata
     Margins margins;
     bool duplex = false;
+    bool landscape = false; // A4 turned: 297 mm wide, 210 mm high
     QString printerHint; // a printer name to preselect, when the form asks for one
     std::vector<Band> bands;
     // Runs after the report was really printed (never after a cancel, a preview or a save).
