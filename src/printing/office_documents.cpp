@@ -169,6 +169,16 @@ void PrintPrVZR()
     shellwin::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
 }
 
+void M_ZClick(TForm1* form)
+{
+    hidePrintPanel();
+    switch (form->PageControl1->currentIndex()) {
+    case 3: PrintPrVZR(); break;
+    case 0: sayNotBuilt(Document::Application); break; // the KASKO application form comes later
+    default: break;
+    }
+}
+
 void M_PRFBClick(TForm1* form)
 {
     hidePrintPanel();
@@ -272,6 +282,7 @@ void wireOfficeDocuments(TForm1* form)
     // The print panel's links and the print menu's items run these through the panel.
     if (QAction* a = form->menu[QStringLiteral("M_VZR_Usl")])
         QObject::connect(a, &QAction::triggered, form, vlt::guarded([](bool) { PrintPrVZR(); }));
+    setDocumentHandler(Document::Application, [form] { M_ZClick(form); });
     setDocumentHandler(Document::RulesExtract, [form] { M_PRFBClick(form); });
     setDocumentHandler(Document::Contract, [form] { M_DClick(form); });
     setDocumentHandler(Document::Invoice, [form] { M_ScClick(form); });

@@ -9,6 +9,8 @@
 #include "calc/opis.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
+#include "printing/receipt_print.h"
+#include "printing/vzr_policy_print.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -85,6 +87,8 @@ void startUp(StartupObserver* observer, bool showSplash)
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
     printing::wireOfficeDocuments(Form1);
+    printing::wireVzrPolicy();
+    printing::wireReceipts();
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;
