@@ -161,7 +161,10 @@ void M_KvClick(TForm1* form)
     if (refused(receiptContactRefusal(tab, column(t, "TelMob"), column(t, "Email"))))
         return;
 
-    Dataset* sub = opened(DataModule20->ADOQueryNastroyki);
+    // The subdivision is read afresh for every print, as the print queries are.
+    Dataset* sub = DataModule20->ADOQueryNastroyki;
+    sub->close();
+    sub->open();
     Dataset* settings = opened(DataModule20->ADOTableNastroyki);
     auto subField = [sub](const char* f) { return sub->isEmpty() ? QString() : sub->asString(QLatin1String(f)); };
 
@@ -200,7 +203,7 @@ void M_KvClick(TForm1* form)
         in.firstOfSeveral = rass->isActive() && !rass->isEmpty() && rass->asInt(QStringLiteral("M2")) != 0;
     }
 
-    const ReceiptForm chosen = receiptForm(tab, int(settings->asInt(QStringLiteral("Filial"))), subField("MFil"),
+    const ReceiptForm chosen = receiptForm(tab, subField("Filial").toInt(), subField("MFil"),
                                            settings->asBool(QStringLiteral("PR5")));
     const int top = int(settings->asInt(QStringLiteral("Otstup")));
     report::Report r;

@@ -48,11 +48,10 @@ VzrPolicyInput inputOf(TForm1* form)
     q->open();
     if (q->isEmpty())
         throw Error(QStringLiteral("Договор ВЗР не найден в БД"));
+    // The subdivision is read afresh for every print, as the print queries are.
     Dataset* sub = DataModule20->ADOQueryNastroyki;
+    sub->close();
     sub->open();
-    Dataset* settings = DataModule20->ADOTableNastroyki;
-    settings->open();
-
     VzrPolicyInput in;
     in.number = t->EditNumVZR->text();
     in.version = field(sub, "Version");
@@ -91,7 +90,7 @@ VzrPolicyInput inputOf(TForm1* form)
     in.agentName = field(sub, "Mail");
     in.powerOfAttorney = field(sub, "Dover");
     in.branch = field(sub, "MFil");
-    in.filial = int(settings->asInt(QStringLiteral("Filial")));
+    in.filial = field(sub, "Filial").toInt();
     in.freeCallPhone = vzrFreeCallPhone();
     return in;
 }

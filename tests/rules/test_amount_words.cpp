@@ -58,8 +58,16 @@ TEST(AmountToWords, UnitWordAgreement)
     for (const auto& c : cases)
         EXPECT_EQ(GroupUnitWord(c.index, QString::fromUtf8(c.group)), QString::fromUtf8(c.word))
             << c.index << " " << c.group;
-    // The millions' form for 2 to 4 ends in a Latin a.
-    EXPECT_EQ(GroupUnitWord(2, QStringLiteral("4")).back(), QLatin1Char('a'));
+    // Every letter is Cyrillic, so the printed words can be searched and copied.
+    EXPECT_EQ(GroupUnitWord(2, QStringLiteral("4")).back(), QChar(0x0430));
+}
+
+TEST(AmountToWords, RefusesWhatTheWordsCannotSay)
+{
+    EXPECT_TRUE(amountInWordsRefusal(Money::fromDouble(0)).isEmpty());
+    EXPECT_TRUE(amountInWordsRefusal(Money::fromDouble(999999999.99)).isEmpty());
+    EXPECT_FALSE(amountInWordsRefusal(Money::fromDouble(1000000000)).isEmpty());
+    EXPECT_FALSE(amountInWordsRefusal(Money::fromDouble(-0.01)).isEmpty());
 }
 
 TEST(AmountToWords, GroupsAndGenders)

@@ -113,7 +113,7 @@ QString receiptKindOfTab(int tab)
 
 QString receiptKindOfPayment(const QString& kind, const QString& instalment)
 {
-    if (instalment == QLatin1String("доплата"))
+    if (instalment == QStringLiteral("доплата"))
         return kind + QStringLiteral(" (доплата)");
     return kind + QStringLiteral(" (") + instalment + QStringLiteral(" взнос)");
 }
