@@ -71,10 +71,10 @@ Report layoutVzrBand(VzrForm form, int topOffsetMm)
         p.fixed(0, 3.3, 110, 3.3, QStringLiteral("ЗА ПРЕДЕЛЫ ПОСТОЯННОГО МЕСТА ЖИТЕЛЬСТВА"), 7, true);
         p.fixed(0, 6.6, 110, 3.3, QStringLiteral("INTERNATIONAL INSURANCE POLICY"), 7, true);
         p.fixed(0, 9.9, 12, 3.8, QStringLiteral("ВЗР"), 8, true);
-        p.fixed(62, 0, 62, 2.6, QStringLiteral("Действительно во всех странах мира"), 5.5);
-        p.fixed(62, 2.6, 62, 2.6, QStringLiteral("и странах Шенгенского соглашения"), 5.5);
-        p.fixed(62, 5.2, 62, 2.6, QStringLiteral("Valid for all over the world and"), 5.5);
-        p.fixed(62, 7.8, 62, 2.6, QStringLiteral("for countries of Schengen Community"), 5.5);
+        p.fixed(80, 0, 46, 2.6, QStringLiteral("Действительно во всех странах мира"), 5.5);
+        p.fixed(80, 2.6, 46, 2.6, QStringLiteral("и странах Шенгенского соглашения"), 5.5);
+        p.fixed(80, 5.2, 46, 2.6, QStringLiteral("Valid for all over the world and"), 5.5);
+        p.fixed(80, 7.8, 46, 2.6, QStringLiteral("for countries of Schengen Community"), 5.5);
     }
     p.items.push_back(cell(QStringLiteral("PolicyNumber"), 12, 9.9 * p.k, 50, 3.8, QString(), 8, true));
     p.items.push_back(cell(QStringLiteral("Address"), 126, 0, 74, 6, QString(), 5.5, false, Align::Right));

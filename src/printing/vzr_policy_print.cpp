@@ -146,8 +146,11 @@ void printVzrPolicy(TForm1* form)
     }
 }
 
+void linkFormSamples(); // form_samples.cpp: keeps its registrations in the program
+
 void wireVzrPolicy()
 {
+    linkFormSamples();
     setPolicyPrinter(3, [] { printVzrPolicy(Form1); });
 }
 
