@@ -613,7 +613,7 @@ bool savedOnTab(TForm1* form)
 
 } // namespace
 
-void M_ZClick(TForm1* form)
+void printKaskoApplication(TForm1* form)
 {
     TKaskoDataPage* d = form->kasko->data;
     const QString refusal = applicationRefusal(d->EditNumKASKO->text(), savedOnTab(form), PrEdit.KASKO);

@@ -1,7 +1,7 @@
 #pragma once
 // The KASKO application (FSpbKZ for St Petersburg and subdivisions 3, 19, 20; FRznKZ for the
 // other branches) previewed with the calculation sheet (composite QRCR_Z), then the drivers'
-// admission request FSpbADV on its own (M_ZClick).
+// admission request FSpbADV on its own.
 #include "platform/report/report.h"
 #include "printing/kasko_form_parts.h"
 #include "rules/printing/kasko_application.h"
@@ -25,6 +25,7 @@ vlt::report::Report& FSpbADV();
 void fillApplication(vlt::report::Report& r, const ApplicationFill& f);
 void fillAdmission(vlt::report::Report& r, const ApplicationFill& f);
 
-void M_ZClick(TForm1* form);
+// The KASKO tab's application, which M_ZClick prints on that tab.
+void printKaskoApplication(TForm1* form);
 
 } // namespace vlt::printing

@@ -15,13 +15,7 @@ void wireKaskoReports(TForm1* form)
 {
     setDocumentHandler(Document::CommercialOffer, [form] { M_KClick(form); });
     // One handler for both tabs that offer an application: the travel rules on the VZR tab.
-    setDocumentHandler(Document::Application, [form] {
-        const int tab = form->PageControl1->currentIndex();
-        if (tab == 3)
-            PrintPrVZR();
-        else if (tab == 0)
-            M_ZClick(form);
-    });
+    setDocumentHandler(Document::Application, [form] { M_ZClick(form); });
     setDocumentHandler(Document::Act, [form] { M_AClick(form); });
 }
 

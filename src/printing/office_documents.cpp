@@ -1,4 +1,5 @@
 #include "printing/office_documents.h"
+#include "printing/kasko_application_form.h"
 #include "printing/print_panel.h"
 
 #include "calc/frame_panels.h"
@@ -167,6 +168,16 @@ text::Money amountOf(const QString& shown)
 void PrintPrVZR()
 {
     shellwin::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
+}
+
+void M_ZClick(TForm1* form)
+{
+    hidePrintPanel();
+    switch (form->PageControl1->currentIndex()) {
+    case 3: PrintPrVZR(); break;
+    case 0: printKaskoApplication(form); break;
+    default: break;
+    }
 }
 
 void M_PRFBClick(TForm1* form)

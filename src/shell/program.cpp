@@ -10,6 +10,8 @@
 #include "printing/kasko_reports.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
+#include "printing/receipt_print.h"
+#include "printing/vzr_policy_print.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -87,6 +89,8 @@ void startUp(StartupObserver* observer, bool showSplash)
     shellwin::wireMenus(Form1);
     printing::wireOfficeDocuments(Form1);
     printing::wireKaskoReports(Form1);
+    printing::wireVzrPolicy();
+    printing::wireReceipts();
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;

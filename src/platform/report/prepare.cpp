@@ -111,6 +111,7 @@ Prepared layOut(Report& r)
     out.sheetMm = r.landscape ? QSizeF(kA4HeightMm, kA4WidthMm) : QSizeF(kA4WidthMm, kA4HeightMm);
     out.duplex = r.duplex;
     out.printerHint = r.printerHint;
+    out.printer = r.printer;
     Preparer(r, out).run();
     out.afterPrint = r.afterPrint;
     return out;
@@ -205,6 +206,8 @@ Prepared prepare(Composite& composite)
         out.duplex = out.duplex || one.duplex;
         if (out.printerHint.isEmpty())
             out.printerHint = one.printerHint;
+        if (out.printer == PrinterHints())
+            out.printer = one.printer;
         for (Page& p : one.pages)
             out.pages.push_back(std::move(p));
         if (one.afterPrint)

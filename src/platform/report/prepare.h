@@ -29,6 +29,7 @@ struct Prepared {
     QSizeF sheetMm{210, 297};
     bool duplex = false;
     QString printerHint;
+    PrinterHints printer; // not saved with the pages
     std::vector<Page> pages;
     std::function<void()> afterPrint; // not saved with the pages
 

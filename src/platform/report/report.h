@@ -111,6 +111,15 @@ struct Margins {
     bool operator==(const Margins&) const = default;
 };
 
+// What a form asks of the printer: a paper source (a QPrinter::PaperSource value), a
+// resolution and colour. Each is used only where the chosen printer offers it.
+struct PrinterHints {
+    int paperSource = -1; // none
+    int resolutionDpi = 0; // none
+    bool colour = false;
+    bool operator==(const PrinterHints&) const = default;
+};
+
 class Report {
 public:
     QString name;  // the form's name, as checks and saved files know it
@@ -119,6 +128,7 @@ public:
     bool duplex = false;
     bool landscape = false; // A4 turned: 297 mm wide, 210 mm high
     QString printerHint; // a printer name to preselect, when the form asks for one
+    PrinterHints printer;
     std::vector<Band> bands;
     // Runs after the report was really printed (never after a cancel, a preview or a save).
     std::function<void()> afterPrint;

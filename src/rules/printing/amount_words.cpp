@@ -57,11 +57,10 @@ QString GroupToWords(const QString& group, int gender)
 
 QString GroupUnitWord(int groupIndex, const QString& group)
 {
-    // The millions' "миллионa" ends in a Latin a, as the printed forms have always had it.
     static const std::array<std::array<const char16_t*, 3>, 3> units = {{
         {u"рублей", u"рубль", u"рубля"},
         {u"тысяч", u"тысяча", u"тысячи"},
-        {u"миллионов", u"миллион", u"миллионa"},
+        {u"миллионов", u"миллион", u"миллиона"},
     }};
     if (groupIndex < 0 || groupIndex > 2 || group.isEmpty())
         return {};
@@ -110,4 +109,13 @@ QString AmountToWords(vlt::text::Money amount)
     if (!w.isEmpty())
         w[0] = w[0].toUpper();
     return w;
+}
+
+QString amountInWordsRefusal(vlt::text::Money amount)
+{
+    constexpr std::int64_t kThousandMillion = std::int64_t(1000000000) * vlt::text::Money::kScale;
+    if (amount.units() >= 0 && amount.units() < kThousandMillion)
+        return {};
+    return QStringLiteral("Сумма %1 не может быть записана прописью: прописью пишутся суммы от 0 до 999 999 999,99 руб.")
+        .arg(amount.grouped());
 }

@@ -14,5 +14,8 @@ QString AmountToWords(vlt::text::Money amount);
 QString GroupToWords(const QString& group, int gender);
 // "рубль"/"рубля"/"рублей" for group 0, thousands for 1, millions for 2; "" above.
 QString GroupUnitWord(int groupIndex, const QString& group);
+// The message that refuses an amount the words cannot say (negative, or from a thousand
+// million on, where no unit word exists), or an empty text.
+QString amountInWordsRefusal(vlt::text::Money amount);
 // One digit's word at position 1 hundreds, 2 tens, 3 units, 4 the units digit of a teen.
 QString DigitToWords(QChar digit, int position, int gender);
