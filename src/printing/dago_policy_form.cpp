@@ -115,7 +115,7 @@ Report dagoPolicyLayout(bool ekb)
     r.margins = ekb ? Margins{5, 5, 8, 8} : Margins{5, 5, 10, 8};
     r.bands = {
         Band{.kind = BandKind::Title, .name = n("TitleBand1"), .heightMm = 45.5, .items = titleItems()},
-        Band{.kind = BandKind::Detail, .name = n("DetailBand1"), .heightMm = 237.6, .items = detailItems(ekb)},
+        Band{.kind = BandKind::Detail, .name = n("DetailBand1"), .heightMm = 237.6, .items = detailItems(ekb), .continues = true},
     };
     return r;
 }

@@ -136,7 +136,9 @@ std::vector<Item> detailItems(bool spb)
     d.push_back(damage);
     d.push_back(text({}, {4.3, y, 26, kCell}, n(" Ущерб ЗТС"), 6.5));
     markWithText(d, "TheftMark", 30, y, 30, " Угон ЗТС");
-    d.push_back(value(n("VehicleSum"), {90.5, y, 35, kCell}, 9));
+    Item sum = value(n("VehicleSum"), {90.5, y, 35, kCell}, 9);
+    sum.wordWrap = true; // the agreement's line takes two lines in 5 pt
+    d.push_back(sum);
     d.push_back(value(n("VehicleTariff"), {126, y, 16, kCell}, 7.5));
     d.push_back(text({}, {142.3, y, 4, kCell}, n("%"), 5));
     d.push_back(value(n("VehiclePremium"), {146.5, y, 33.5, kCell}, 7.5));
@@ -201,9 +203,9 @@ std::vector<Item> detailItems(bool spb)
     y += kRow;
     d.push_back(heading({}, {0, y, 48, kCell}, n("  Количество ключей от ЗТС")));
     d.push_back(value(n("Keys"), {49, y, 20, kCell}, 7.5));
-    d.push_back(heading({}, {72, y, 62, kCell}, n("  Выбор способа выплаты страхового возмещения"), 6));
-    markWithText(d, "PayInsurer", 135, y, 22, "   Страховщиком");
-    markWithText(d, "PayHolder", 158, y, 22, "   Страхователем");
+    d.push_back(heading({}, {72, y, 56, kCell}, n("  Выбор способа выплаты страхового возмещения"), 6));
+    markWithText(d, "PayInsurer", 129, y, 25, "   Страховщиком");
+    markWithText(d, "PayHolder", 155, y, 25, "   Страхователем");
     y += kRow;
     d.push_back(heading({}, {0, y, kWidth, kCell},
                         n("  Безусловная франшиза, на каждый страховой случай (дополнительно к установленным Договором КАСКО)"), 6.5));
@@ -274,7 +276,7 @@ Report kaskoPolicyLayout(bool spb)
         Band{.kind = BandKind::PageHeader, .name = n("PageHeaderBand1"), .heightMm = header, .items = {
             barcode(n("QRImageBar"), {(kWidth - 40.5) / 2, 2, 40.5, 11.4}, QString(), Font{.pt = 7})}},
         Band{.kind = BandKind::Title, .name = n("TitleBand1"), .heightMm = 37, .items = titleItems()},
-        Band{.kind = BandKind::Detail, .name = n("DetailBand1"), .heightMm = 226, .items = detailItems(spb)},
+        Band{.kind = BandKind::Detail, .name = n("DetailBand1"), .heightMm = 226, .items = detailItems(spb), .continues = true},
     };
     return r;
 }

@@ -85,7 +85,7 @@ Report nsPolicyLayout()
         Band{.kind = BandKind::Title, .name = n("TitleBand1"), .heightMm = 18, .items = {
             field(n("NameO"), {45, 3, 145, 6}, 10),
             field(n("AdressO"), {45, 10, 145, 6}, 8)}},
-        Band{.kind = BandKind::Detail, .name = n("DetailBand1"), .heightMm = 224, .items = detailItems()},
+        Band{.kind = BandKind::Detail, .name = n("DetailBand1"), .heightMm = 224, .items = detailItems(), .continues = true},
     };
     return r;
 }
