@@ -191,7 +191,7 @@ void printKaskoPolicy(TForm1* form)
     vlt::report::Report policy = kaskoPolicyReport(inputOf(form, q, spb), formOffsets().FSpbKP);
 
     if (keyOf(d->DBL_Banks) == 32
-        && dlg::yesNo(QStringLiteral("Внимание, необходимо оформить дополнительное соглашение к полису\r\nОткрыть файл "
+        && dlg::yesNo(QStringLiteral("Внимание, необходимо оформить дополнительное соглашение к полису\nОткрыть файл "
                                      "дополнительного соглашения?"))
         && !DopsKASKOMBBR(form))
         return;
@@ -200,7 +200,7 @@ void printKaskoPolicy(TForm1* form)
         return;
     }
     if (form->kasko->calc->CheckBox9->isChecked()
-        && dlg::yesNo(QStringLiteral("Внимание, необходимо оформить дополнительное соглашение к полису на изменяемую СС!\r\n"
+        && dlg::yesNo(QStringLiteral("Внимание, необходимо оформить дополнительное соглашение к полису на изменяемую СС!\n"
                                      "Открыть файл дополнительного соглашения?")))
         PrintDSISS(form);
     vlt::report::preview(policy);
