@@ -134,7 +134,7 @@ std::vector<Item> detailItems(bool spb)
     Item damage = markBox({}, {0, y, 4, kCell});
     damage.text = n("Х");
     d.push_back(damage);
-    d.push_back(text({}, {4.3, y, 26, kCell}, n(" Ущерб ЗТС"), 6.5));
+    d.push_back(text({}, {4.3, y, 25.5, kCell}, n(" Ущерб ЗТС"), 6.5));
     markWithText(d, "TheftMark", 30, y, 30, " Угон ЗТС");
     Item sum = value(n("VehicleSum"), {90.5, y, 35, kCell}, 9);
     sum.wordWrap = true; // the agreement's line takes two lines in 5 pt
