@@ -1,6 +1,7 @@
 #include "printing/office_documents.h"
 #include "printing/kasko_application_form.h"
 #include "printing/print_panel.h"
+#include "printing/print_values.h"
 
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
@@ -74,13 +75,6 @@ bool saved(TForm1* form)
     return t->isActive() && !t->isEmpty() && t->asString(QStringLiteral("Num")) == form->kasko->data->EditNumKASKO->text();
 }
 
-Dataset* subdivisionRow()
-{
-    Dataset* q = DataModule20->ADOQueryNastroyki;
-    q->open();
-    return q;
-}
-
 DocumentState state(TForm1* form)
 {
     TKaskoCalcPage* c = form->kasko->calc;
@@ -151,16 +145,6 @@ Subdivision subdivisionOf(Dataset* q)
     s.kpp = f("KPP");
     s.ogrn = f("OGRN");
     return s;
-}
-
-// An amount shown on the tab; a text that is not a number ends the command with the
-// conversion error.
-text::Money amountOf(const QString& shown)
-{
-    const text::Parsed<text::Money> m = text::parseMoney(shown);
-    if (!m.ok())
-        throw Error(QStringLiteral("\"%1\" не является числом").arg(shown));
-    return m.value;
 }
 
 } // namespace

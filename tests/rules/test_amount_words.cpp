@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using vlt::text::Money;
 
 namespace {
@@ -26,10 +28,22 @@ TEST(AmountToWords, Phrases)
         {21000, "Двадцать одна тысяча     рублей  00 коп."},
         {1000500, "Один миллион     тысяч  пятьсот   рублей  00 коп."},
         {2345678, "Два миллиона  триста сорок пять тысяч  шестьсот семьдесят восемь рублей  00 коп."},
-        {-21, "Минус двадцать один рубль  00 коп."},
+        {999999999.99, "Девятьсот девяносто девять миллионов  девятьсот девяносто девять тысяч  девятьсот девяносто девять рублей  99 коп."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AmountToWords(Money::fromDouble(c.amount)), QString::fromUtf8(c.words)) << c.amount;
+}
+
+TEST(AmountToWords, RefusesWhatHasNoWords)
+{
+    // No billions' word and no sign word: refused with a message, never a wrong phrase.
+    for (const Money m : {Money::fromDouble(1000000000), Money::fromDouble(-21), Money::fromUnits(-1)})
+        EXPECT_THROW(AmountToWords(m), std::invalid_argument) << m.general().toStdString();
+    try {
+        AmountToWords(Money::fromDouble(-21));
+    } catch (const std::invalid_argument& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("не может быть записана прописью")));
+    }
 }
 
 TEST(AmountToWords, KopecksAreTheFirstTwoDecimalsUnrounded)

@@ -100,6 +100,9 @@ struct Band {
     std::vector<Item> items;
     int repeat = 1;
     bool printed = true;
+    // A band that does not fit in the space left on the page prints what fits there and goes
+    // on on the next page (the items that do not fit move on), instead of moving whole.
+    bool continues = false;
     // Runs each time the band is about to be laid out (a page header: once per page, before
     // any item of the page is placed); it may change any item of the report, the band's
     // height or its printed flag. The report is passed in, so handlers capture no pointer.

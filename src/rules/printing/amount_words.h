@@ -7,7 +7,8 @@
 #include <QString>
 
 // The whole phrase, first letter upper case, kopecks in figures (the third and fourth
-// decimal dropped) and "коп.". A negative amount is the phrase of its size after "Минус".
+// decimal dropped) and "коп.". A negative amount or one from 1 000 000 000 on throws
+// std::invalid_argument with the message to show.
 QString AmountToWords(vlt::text::Money amount);
 
 // The words of a group of 1 to 3 digits, each after one blank; gender 1 masculine, 2 feminine.
