@@ -2,6 +2,7 @@
 
 #include "calc/change_mode.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
@@ -226,13 +227,12 @@ void kasko(TForm1* form, Dataset* r)
     if (r->asBool(QStringLiteral("PrNeobFran"))) {
         c->Label35->setText(vlt::text::fixed(r->asDouble(QStringLiteral("NFranshiza"))));
         c->Label35->show();
-        // The optional-deductible window's own choices, where that window has them.
-        if (QWidget* kind = control(form, "CB_VidFran"))
-            apply(form, r, {"VidNFran", "CB_VidFran", Op::Index}), (void)kind;
-        if (r->asInt(QStringLiteral("VarRas")) != 0)
+        const bool lastYear = r->asInt(QStringLiteral("VarRas")) != 0;
+        if (FNFran)
+            FNFran->restoreChoice(int(r->asInt(QStringLiteral("VidNFran"))),
+                                  lastYear ? QVariant() : r->value(QStringLiteral("IndNFran")));
+        if (lastYear)
             c->CheckBox16->setEnabled(false);
-        else if (control(form, "DBL_NFran"))
-            apply(form, r, {"IndNFran", "DBL_NFran", Op::Key});
     } else {
         c->Label35->hide();
     }
