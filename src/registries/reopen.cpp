@@ -490,7 +490,8 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
                 StrahInVod = true;
         } else if (kind == calc::productCode(calc::VZR)) {
             grid->setCell(0, row, t("FIO"));
-            grid->setCell(1, row, t("DataR"));
+            // As the tab's own pick writes it: the premium rules read the birth date back.
+            grid->setCell(1, row, vlt::text::date(q->asDate(QStringLiteral("DataR"))));
             grid->setCell(2, row, t("KA2"));
             grid->setCell(3, row, t("KA6"));
             grid->setCell(4, row, t("SP"));
@@ -510,6 +511,10 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
         }
     }
     q->close();
+    // Emptying the grid priced the contract without its travellers; with them back, the
+    // factors and premiums follow them again (a shown contract keeps its stored figures).
+    if (kind == calc::productCode(calc::VZR))
+        form->vzr->GridVZR();
 }
 
 void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
