@@ -456,6 +456,10 @@ void TKaskoDataPage::buildCheckPage(QWidget* page)
                        static_cast<QWidget*>(ListView1), static_cast<QWidget*>(EditMail),
                        static_cast<QWidget*>(GroupBox4)})
         w->hide();
+    connect(DriveComboBox1, &QComboBox::activated, this, vlt::guarded([this](int) { DriveComboBox1Change(); }));
+    connect(DirectoryListBox1, &QListWidget::itemClicked, this, vlt::guarded([this](QListWidgetItem* item) {
+                DirectoryListBox1Click(item->data(Qt::UserRole).toString());
+            }));
 }
 
 void TKaskoDataPage::bindData()
