@@ -460,6 +460,10 @@ void TKaskoDataPage::buildCheckPage(QWidget* page)
     connect(Button6, &QPushButton::clicked, this, vlt::guarded([this](bool) {
         vlt::exchange::Button6Click(EditMail->text(), Memo3->toPlainText());
     }));
+    connect(DriveComboBox1, &QComboBox::activated, this, vlt::guarded([this](int) { DriveComboBox1Change(); }));
+    connect(DirectoryListBox1, &QListWidget::itemClicked, this, vlt::guarded([this](QListWidgetItem* item) {
+                DirectoryListBox1Click(item->data(Qt::UserRole).toString());
+            }));
 }
 
 void TKaskoDataPage::bindData()

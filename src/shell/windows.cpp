@@ -8,6 +8,8 @@
 #include "printing/pending_windows.h"
 #include "printing/print_from_file.h"
 #include "calc/pending_windows.h"
+// Optional deductible window
+#include "calc/kasko/nfran.h"
 // Travel territories window
 #include "calc/vzr/ter_vzr.h"
 #include "shell/pending_windows.h"
