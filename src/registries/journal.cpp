@@ -14,6 +14,7 @@
 #include "shell/form1.h"
 #include "shell/help.h"
 #include "shell/windows.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+
+using vlt::widgets::named;
 
 namespace journal = vlt::rules::journal;
 using vlt::data::Dataset;
@@ -95,10 +98,6 @@ TFDSList::TFDSList(QWidget* parent)
 
 void TFDSList::build()
 {
-    const auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     QHBoxLayout* keys = buildList(
         grid(),
         [&](QHBoxLayout* row) {

@@ -174,7 +174,9 @@ TFObj::TFObj(QWidget* parent)
             auto* n = new QLabel(QStringLiteral(" Номер"), this);
             n->setObjectName(QStringLiteral("Label") + QLatin1String(name) + QStringLiteral("_N"));
             n->setBuddy(number);
-            docs->addWidget(l, row, 0);
+            n->setIndent(6); // clear of the series field before it
+            // Right-aligned, so that each "Серия" of the caption stands beside its own field.
+            docs->addWidget(l, row, 0, Qt::AlignRight | Qt::AlignVCenter);
             docs->addWidget(series, row, 1);
             docs->addWidget(n, row, 2);
             docs->addWidget(number, row, 3);
