@@ -63,11 +63,8 @@ TFDelOb::TFDelOb(QWidget* parent) : TVltWindow(QStringLiteral("FDelOb"), QString
     ButHelp = named(new QPushButton(QStringLiteral("Справка"), this), "ButHelp");
     for (QPushButton* b : {ButDel, ButClose, ButHelp})
         b->setAutoDefault(false);
-    auto* keys = new QHBoxLayout;
-    keys->addWidget(ButDel);
-    keys->addStretch();
-    keys->addWidget(ButHelp);
-    keys->addWidget(ButClose);
+    QHBoxLayout* keys = vlt::widgets::keyRow({ButDel}, {ButHelp, ButClose});
+    vlt::widgets::tabOrder({ButDel, ButHelp, ButClose});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);

@@ -142,6 +142,7 @@ void TFDSList::build()
     ProlKey = named(new QPushButton(QStringLiteral("Ввести на основании"), this), "ProlKey");
     ProlKey->setAutoDefault(false);
     keys->insertWidget(keys->indexOf(DeleteKey), ProlKey);
+    vlt::widgets::tabOrder({EditKey, ProlKey, DeleteKey});
     ButHelp = named(new QPushButton(QStringLiteral("Справка"), this), "ButHelp");
     ButHelp->setAutoDefault(false);
     keys->addWidget(ButHelp);

@@ -53,6 +53,12 @@ int widthOfChars(const QWidget* w, int chars)
 
 void fixWidthToChars(QWidget* w, int chars) { w->setFixedWidth(widthOfChars(w, chars)); }
 
+void tabOrder(const QList<QWidget*>& controls)
+{
+    for (int i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 void fitColumn(QTableView* view, int column, int width, const QString& sample)
 {
     // The cell's text margins and, for the title, room for the sort arrow of a list.

@@ -39,6 +39,10 @@ QHBoxLayout* keyRow(const QList<QWidget*>& left, const QList<QWidget*>& right = 
 int widthOfChars(const QWidget* w, int chars);
 void fixWidthToChars(QWidget* w, int chars);
 
+// Tab goes through the controls in this order (the reading order, where it is not the order
+// in which they were made).
+void tabOrder(const QList<QWidget*>& controls);
+
 // Sets a grid column to `width`, widened where needed so that its title and `sample` (the
 // widest text it usually shows) read whole.
 void fitColumn(QTableView* view, int column, int width, const QString& sample = {});
