@@ -15,6 +15,7 @@
 #include "shell/windows.h"
 #include "shell/globals.h"
 #include "shell/help.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,16 +41,11 @@
 namespace bso = vlt::rules::bso;
 using vlt::data::Dataset;
 
+using vlt::widgets::named;
+
 namespace {
 
 Dataset* ranges() { return DataModule20->ADOTableBSO; }
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 const QString kNote = QStringLiteral(
     "Справочник служит для ввода диапазонов номеров бланков строгой отчетности, используемых для автоматической "

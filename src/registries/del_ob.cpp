@@ -7,6 +7,7 @@
 #include "shell/data_module.h"
 #include "shell/windows.h"
 #include "shell/help.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,14 +21,9 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
-namespace {
+using vlt::widgets::named;
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+namespace {
 
 QPlainTextEdit* memo(QWidget* parent, const char* name)
 {
@@ -67,11 +63,8 @@ TFDelOb::TFDelOb(QWidget* parent) : TVltWindow(QStringLiteral("FDelOb"), QString
     ButHelp = named(new QPushButton(QStringLiteral("Справка"), this), "ButHelp");
     for (QPushButton* b : {ButDel, ButClose, ButHelp})
         b->setAutoDefault(false);
-    auto* keys = new QHBoxLayout;
-    keys->addWidget(ButDel);
-    keys->addStretch();
-    keys->addWidget(ButHelp);
-    keys->addWidget(ButClose);
+    QHBoxLayout* keys = vlt::widgets::keyRow({ButDel}, {ButHelp, ButClose});
+    vlt::widgets::tabOrder({ButDel, ButHelp, ButClose});
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);

@@ -11,6 +11,7 @@
 #include "shell/windows.h"
 #include "shell/globals.h"
 #include "shell/help.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,14 +33,9 @@
 
 namespace rules = vlt::rules::merge;
 
-namespace {
+using vlt::widgets::named;
 
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
+namespace {
 
 const QString kChooseHint = QStringLiteral("Выберите файл источник");
 
