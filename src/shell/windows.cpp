@@ -5,15 +5,12 @@
 // Export window
 #include "exchange/xml_bord.h"
 #include "exchange/agent_act.h"
-#include "printing/pending_windows.h"
+#include "printing/report_windows.h"
 #include "printing/print_from_file.h"
-#include "calc/pending_windows.h"
 // Optional deductible window
 #include "calc/kasko/nfran.h"
 // Travel territories window
 #include "calc/vzr/ter_vzr.h"
-#include "shell/pending_windows.h"
-#include "registries/pending_windows.h"
 // Contracts journal
 #include "registries/journal.h"
 // Counterparty list
