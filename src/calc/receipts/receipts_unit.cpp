@@ -1,0 +1,53 @@
+#include "calc/receipts/receipts_unit.h"
+
+#include "calc/save_command.h"
+#include "calc/save_values.h"
+#include "calc/vzn_tab.h"
+#include "registries/reopen.h"
+#include "shell/data_module.h"
+#include "shell/form1.h"
+#include "shell/windows.h"
+
+using vlt::data::Dataset;
+
+namespace vlt::calc {
+
+const ProductFacts& receiptsFacts()
+{
+    static const ProductFacts f = [] {
+        ProductFacts f;
+        f.tab = Vzn;
+        f.contractTable = QStringLiteral("Vznos");
+        f.policyholderPanel = true;
+        f.printItems = {QStringLiteral("M_Kv")}; // never "Полис"
+        f.noPremiumStopsPrinting = true;
+        f.savedMessage = QStringLiteral("Квитанция успешно сохранена в БД!");
+        f.changedMessage = QStringLiteral("Изменения успешно внесены в квитанцию!");
+        return f;
+    }();
+    return f;
+}
+
+namespace {
+
+class TReceiptsUnit : public ProductUnit {
+public:
+    explicit TReceiptsUnit(TForm1* form) : ProductUnit(form, receiptsFacts()) {}
+
+    TVznTab* v() const { return form_->vzn; }
+
+    liverow::Handle liveRow() const override { return {DataModule20->ADOTableVznos, v()->EditSerVzn, v()->EditNumVzn}; }
+    void defaultTimes(const QDateTime& now) override { defaultTime(v()->MaskEditKvit, now); }
+    void markRequired() override { form_->ZapVzn(); }
+
+    save::Verdict checkSave() override { return save::checkVzn(save::vznSnapshot(form_), save::context(form_, tab())); }
+    QList<save::Source> saveSources() const override { return save::vznSources(form_); }
+
+    void reopen(Dataset* row) override { registries::reopen::receipt(form_, row); }
+};
+
+} // namespace
+
+ProductUnit* makeReceiptsUnit(TForm1* form) { return new TReceiptsUnit(form); }
+
+} // namespace vlt::calc
