@@ -294,7 +294,6 @@ namespace {
 void layOutTab(TForm1* form)
 {
     TFramePanels* f = form->frame;
-    TDataModule20* dm = DataModule20;
     const int tab = form->PageControl1->currentIndex();
     if (tab < 0 || tab >= calc::kProducts)
         return;

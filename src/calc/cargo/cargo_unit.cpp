@@ -1,5 +1,10 @@
 #include "calc/cargo/cargo_unit.h"
 
+#include "calc/cargo_tab.h"
+#include "shell/form1.h"
+
+#include <QLineEdit>
+
 namespace vlt::calc {
 
 const ProductFacts& cargoFacts()
@@ -23,6 +28,13 @@ public:
 
     // No row to bind, insert or number, no required inputs.
     void layOutFrame(const QDateTime&) override {}
+    // No receipt; its number is checked all the same.
+    ReceiptPrint receiptPrint() const override
+    {
+        ReceiptPrint r;
+        r.number = form_->cargo->EditNumGruz;
+        return r;
+    }
 };
 
 } // namespace

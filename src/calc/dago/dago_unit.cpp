@@ -90,6 +90,11 @@ public:
 
     void reopen(Dataset* row) override { registries::reopen::dago(form_, row); }
 
+    ReceiptPrint receiptPrint() const override
+    {
+        return {DataModule20->ADOTableDogovorDAGO, DataModule20->ADOQueryDAGO, {}, d()->EditSerDAGO, d()->EditNumDAGO,
+                d()->DBDateTimeDAGODate, d()->EditKvitDAGO, d()->CB_KassaDAGO, d()->LabelSpD->text(), d()->EditNumDAGO};
+    }
     Dataset* policyQuery() const override { return DataModule20->ADOQueryDAGO; }
 };
 

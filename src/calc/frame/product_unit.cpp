@@ -13,6 +13,7 @@
 #include "calc/vzr/vzr_unit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/time_edit.h"
+#include "rules/printing/receipts.h"
 #include "shell/form1.h"
 
 namespace vlt::calc {
@@ -34,7 +35,11 @@ const ProductFacts& facts(int tab)
     static const ProductFacts* const all[kProducts] = {&kaskoFacts(), &cargoFacts(), &dagoFacts(),
                                                        &vzrFacts(), &nsFacts(), &aviaFacts(),
                                                        &rjdFacts(), &receiptsFacts()};
-    static const ProductFacts none{-1};
+    static const ProductFacts none = [] {
+        ProductFacts f;
+        f.tab = -1;
+        return f;
+    }();
     return tab >= 0 && tab < kProducts ? *all[tab] : none;
 }
 
@@ -70,6 +75,11 @@ void ProductUnit::enableSheet(bool enabled) { form_->tabSheets[tab()]->setEnable
 save::Verdict ProductUnit::checkSave() { return {}; }
 
 QList<save::Source> ProductUnit::saveSources() const { return {}; }
+
+void ProductUnit::completeReceipt(vlt::printing::ReceiptInput& in, bool) const
+{
+    in.kind = vlt::printing::receiptKindOfTab(tab());
+}
 
 void ProductUnit::emptyPendingKeys() { form_->frame->DBLookupStrahovatel->setKeyValue(0); }
 

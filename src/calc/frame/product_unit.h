@@ -28,10 +28,12 @@ class TForm1;
 
 namespace vlt::data { class Dataset; }
 namespace vlt::widgets {
+class DBDateEdit;
 class DBLookupCombo;
 class StringGrid;
 class TimeEdit;
 } // namespace vlt::widgets
+namespace vlt::printing { struct ReceiptInput; }
 namespace vlt::save {
 struct Source;
 struct Verdict;
@@ -163,6 +165,25 @@ public:
     // ---- printing
     // The print query of the tab's policy; null for a tab that prints none.
     virtual vlt::data::Dataset* policyQuery() const { return nullptr; }
+    // What the tab's receipt prints from. Without a table the tab has no receipt; its number
+    // is still checked.
+    struct ReceiptPrint {
+        vlt::data::Dataset* table = nullptr; // the contract table (receipts tab: Vznos)
+        vlt::data::Dataset* query = nullptr; // the print query
+        QString prefix;                      // of the policyholder's columns in the query
+        QLineEdit* series = nullptr;         // of the policy
+        QLineEdit* number = nullptr;
+        vlt::widgets::DBDateEdit* issued = nullptr;
+        QLineEdit* receipt = nullptr;
+        QCheckBox* cashless = nullptr;
+        QString amount;
+        QLineEdit* own = nullptr;            // the number the receipt is checked by
+        bool savedWhileChanged = true;       // a receipt of a contract being changed counts as saved
+    };
+    virtual ReceiptPrint receiptPrint() const { return {}; }
+    // The tab's own lines of its receipt: the kind of payment and what only it prints; pr1 is
+    // the office mode setting.
+    virtual void completeReceipt(vlt::printing::ReceiptInput& in, bool pr1) const;
     // The tab's routines before its receipt is read for printing.
     virtual void beforeReceipt() {}
     // The tab's routines once its policy or receipt may be printed.

@@ -10,6 +10,7 @@
 #include "platform/data/filter.h"
 #include "registries/pick_roles.h"
 #include "registries/reopen.h"
+#include "rules/printing/receipts.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"
 #include "shell/windows.h"
@@ -125,6 +126,19 @@ public:
     }
 
     Dataset* policyQuery() const override { return DataModule20->ADOQueryKASKO; }
+    ReceiptPrint receiptPrint() const override
+    {
+        TKaskoDataPage* d = k()->data;
+        return {DataModule20->ADOTableDogovorKASKO, DataModule20->ADOQueryKASKO, QStringLiteral("t1_"), d->EditSerKASKO,
+                d->EditNumKASKO, d->DBDateTimeKASKODate, d->EditKvitKASKO, d->CB_KassaKASKO, d->Edit81->text(),
+                d->EditNumKASKO};
+    }
+    void completeReceipt(vlt::printing::ReceiptInput& in, bool pr1) const override
+    {
+        ProductUnit::completeReceipt(in, pr1);
+        Dataset* rass = DataModule20->ADOTableRass;
+        in.firstOfSeveral = rass->isActive() && !rass->isEmpty() && rass->asInt(QStringLiteral("M2")) != 0;
+    }
     void beforeReceipt() override { k()->calc->RassKASKO(); }
 };
 

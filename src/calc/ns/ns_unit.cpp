@@ -81,6 +81,12 @@ public:
             PrMsgRegKASKO = true;
     }
 
+    ReceiptPrint receiptPrint() const override
+    {
+        return {DataModule20->ADOTableDogovorNS, DataModule20->ADOQueryNS, QStringLiteral("t1_"), n()->EditSerNS,
+                n()->EditNumNS, n()->DBDateTimeNSDate, n()->EditKvitNS, n()->CB_KassaNS, n()->LabelSpN->text(),
+                n()->EditNumNS};
+    }
     Dataset* policyQuery() const override { return DataModule20->ADOQueryNS; }
 };
 

@@ -11,6 +11,7 @@
 #include "shell/windows.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
@@ -43,6 +44,7 @@ struct Passenger {
     std::function<liverow::Handle()> liveRow;
     std::function<vlt::widgets::DBLookupCombo*()> insured;
     std::function<ProductUnit::ReceiptControls()> receipt;
+    std::function<ProductUnit::ReceiptPrint()> receiptPrint;
     std::function<Dataset*()> query;
     void (TForm1::*zap)() = nullptr;
     std::function<void()> programmeChanged;
@@ -75,6 +77,7 @@ public:
     void reopen(Dataset* row) override { registries::reopen::passenger(form_, row, p_.avia); }
 
     Dataset* policyQuery() const override { return p_.query(); }
+    ReceiptPrint receiptPrint() const override { return p_.receiptPrint(); }
 
 private:
     Passenger p_;
@@ -103,6 +106,12 @@ ProductUnit* makeAviaUnit(TForm1* form)
     p.insured = [t] { return t->DBLookupZastrAVIA; };
     p.receipt = [t] { return ProductUnit::ReceiptControls{t->EditKvitAVIA, t->CB_KassaAVIA, nullptr}; };
     p.query = [] { return DataModule20->ADOQueryAVIA; };
+    // Its receipt is paid in cash only.
+    p.receiptPrint = [t] {
+        return ProductUnit::ReceiptPrint{DataModule20->ADOTableDogovorAVIA, DataModule20->ADOQueryAVIA, QStringLiteral("t1_"),
+                                         t->EditSerAVIA, t->EditNumAVIA, t->DBDateTimeAVIADate, t->EditKvitAVIA, nullptr,
+                                         t->LabelSpA->text(), t->EditNumAVIA};
+    };
     p.zap = &TForm1::ZapAVIA;
     p.programmeChanged = [t] { t->ComboBoxAVIAProgChange(); };
     return new TTravelAccidentUnit(form, aviaFacts(), std::move(p));
@@ -117,6 +126,11 @@ ProductUnit* makeRjdUnit(TForm1* form)
     p.insured = [t] { return t->DBLookupZastrRJD; };
     p.receipt = [t] { return ProductUnit::ReceiptControls{t->EditKvitRJD, t->CB_KassaRJD, nullptr}; };
     p.query = [] { return DataModule20->ADOQueryRJD; };
+    p.receiptPrint = [t] {
+        return ProductUnit::ReceiptPrint{DataModule20->ADOTableDogovorRJD, DataModule20->ADOQueryRJD, QStringLiteral("t1_"),
+                                         t->EditSerRJD, t->EditNumRJD, t->DBDateTimeRJDDate, t->EditKvitRJD, nullptr,
+                                         t->LabelSpR->text(), t->EditNumRJD};
+    };
     p.zap = &TForm1::ZapRJD;
     p.programmeChanged = [t] { t->ComboBoxRJDProgChange(); };
     return new TTravelAccidentUnit(form, rjdFacts(), std::move(p));

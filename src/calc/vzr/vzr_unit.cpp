@@ -66,6 +66,11 @@ public:
 
     void reopen(Dataset* row) override { registries::reopen::vzr(form_, row); }
 
+    ReceiptPrint receiptPrint() const override
+    {
+        return {DataModule20->ADOTableDogovorVZR, DataModule20->ADOQueryVZR, {}, v()->EditSerVZR, v()->EditNumVZR,
+                v()->DBDateTimeVZRDate, v()->EditKvitVZR, v()->CB_KassaVZR, v()->LabelSpV->text(), v()->EditNumVZR};
+    }
     Dataset* policyQuery() const override { return DataModule20->ADOQueryVZR; }
     // The factors and premiums follow the travellers before anything is printed.
     void beforePrint() override { v()->GridVZR(); }
