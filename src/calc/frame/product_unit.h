@@ -83,6 +83,7 @@ struct ProductFacts {
     bool newCalculationCancelsUnnumbered = false; // an unnumbered pending row is given up
 
     // ---- the save
+    bool receiptOnly = false;       // its row is a receipt: no persons, no receipt of its own
     int receiptKind = -1;           // the kind its own receipt records; -1 none
     QString personsGridName;        // object name of its persons grid; empty for none
     int personsLastRow = 0;         // last data row of that grid
@@ -147,6 +148,13 @@ public:
     virtual ReceiptControls receiptControls() const { return {}; }
     // The persons grid whose rows are saved with the contract.
     virtual const vlt::widgets::StringGrid* personsGrid() const { return nullptr; }
+    // The saved contract shown from its top.
+    virtual void showSaved() {}
+
+    // ---- change mode
+    // The tab's own steps when a saved contract goes into change; officeMode is the setting
+    // that lets a receipt carry a typed time.
+    virtual void changeStarted(bool /*officeMode*/) {}
 
     // ---- New calculation
     // The tab's own steps after its controls took their design values; mfil is the branch.

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using vlt::data::Dataset;
@@ -89,6 +90,8 @@ public:
         return {d->EditKvitKASKO, d->CB_KassaKASKO, d->Edit81};
     }
     const vlt::widgets::StringGrid* personsGrid() const override { return k()->data->StringGridKASKO; }
+
+    void showSaved() override { k()->data->ScrollBox1->verticalScrollBar()->setValue(0); }
 
     void resetForNewCalculation(const QString& mfil) override
     {

@@ -27,6 +27,7 @@ const ProductFacts& receiptsFacts()
         f.policyholderPanel = true;
         f.printItems = {QStringLiteral("M_Kv")}; // never "Полис"
         f.noPremiumStopsPrinting = true;
+        f.receiptOnly = true;
         f.savedMessage = QStringLiteral("Квитанция успешно сохранена в БД!");
         f.changedMessage = QStringLiteral("Изменения успешно внесены в квитанцию!");
         return f;
@@ -64,6 +65,8 @@ public:
         in.replacedNumber = v()->Edit17->text();
         in.replacedDate = v()->DBDateTimeVznPred->value();
     }
+    void changeStarted(bool officeMode) override { v()->MaskEditKvit->setReadOnly(!officeMode); }
+
     void reopen(Dataset* row) override { registries::reopen::receipt(form_, row); }
 };
 
