@@ -232,9 +232,9 @@ void TForm1::connectTabFrame()
         QAction* item = menu[QLatin1String(items[tab])];
         if (!item)
             continue;
-        if (tab == calc::VZR) {
-            connect(item, &QAction::triggered, this, vlt::guarded([this](bool) {
-                selectPage(PageControl1, calc::VZR);
+        if (calc::facts(tab).travelAgencyProduct) {
+            connect(item, &QAction::triggered, this, vlt::guarded([this, tab](bool) {
+                selectPage(PageControl1, tab);
                 TabControl();
             }));
         } else {

@@ -73,6 +73,7 @@ struct ProductFacts {
     QStringList printItems;         // the print items its premium enables
     QStringList ownPrintItems;      // the print items shown only on tabs that list them
     QString emptyNumber;            // the number edit's text while no number is given
+    bool travelAgencyProduct = false; // the one product a travel agency may choose
 
     // ---- the blanks (with the blanks setting on, the frame numbers a fresh row by usedBlank)
     BlankRule newCalculationBlank;  // New calculation numbers the tab

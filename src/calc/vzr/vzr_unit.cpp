@@ -26,6 +26,7 @@ const ProductFacts& vzrFacts()
         f.printItems = {QStringLiteral("M_U"), QStringLiteral("M_P"), QStringLiteral("M_Kv")};
         f.ownPrintItems = {QStringLiteral("M_U")};
         f.emptyNumber = QStringLiteral("000");
+        f.travelAgencyProduct = true;
         // New calculation numbers from the blanks in subdivisions 10, 13 and 18 with the
         // setting on; only subdivision 13 uses its blanks up.
         f.newCalculationBlank = {false, true, {}, {10, 13, 18}};
