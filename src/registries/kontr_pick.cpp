@@ -1,5 +1,6 @@
 #include "registries/kontr_pick.h"
 
+#include "calc/frame/product_unit.h"
 #include "calc/avia_tab.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko/kasko_controls.h"
@@ -202,16 +203,8 @@ bool pickCurrentCounterparty()
 
 void colourTabAfterPick(int tab)
 {
-    switch (tab) {
-    case calc::KASKO: Form1->ZapKASKO(); break;
-    case calc::DAGO: Form1->ZapDAGO(); break;
-    case calc::VZR: Form1->ZapVZR(); break;
-    case calc::NS: Form1->ZapNS(); break;
-    case calc::AVIA: Form1->ZapAVIA(); break;
-    case calc::RJD: Form1->ZapRJD(); break;
-    case calc::Vzn: Form1->ZapVzn(); break;
-    default: break; // the cargo tab has no required fields
-    }
+    if (vlt::calc::ProductUnit* unit = Form1->unit(tab))
+        unit->markRequired();
 }
 
 } // namespace vlt::registries

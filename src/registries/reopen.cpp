@@ -1,6 +1,7 @@
 #include "registries/reopen.h"
 
 #include "calc/change_mode.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
@@ -155,7 +156,9 @@ void applyAll(TForm1* form, Dataset* row, std::initializer_list<Copy> list)
         apply(form, row, c);
 }
 
-// ---- per kind, in the order of the copy
+} // namespace
+
+// ---- per kind, in the order of the copy (the tabs' units call them)
 
 void kasko(TForm1* form, Dataset* r)
 {
@@ -375,6 +378,8 @@ void receipt(TForm1* form, Dataset* r)
               {"PredDate", "DBDateTimeVznPred", Op::Date}});
 }
 
+namespace {
+
 // The journal's flags before the copy.
 void setFlags(int tab, Mode mode)
 {
@@ -382,15 +387,6 @@ void setFlags(int tab, Mode mode)
         calc::tabflags::journalOpen(tab);
     else
         calc::tabflags::journalChange(tab);
-    if (tab == calc::KASKO) {
-        if (mode == Mode::View)
-            StrahInVod = false;
-        PrMsgRegKASKO = true;
-        PrMsgSkidKASKO = false;
-        KItogKASKO = 0;
-    }
-    if (tab == calc::NS && mode == Mode::View)
-        PrMsgRegKASKO = true;
 }
 
 // The tab's table onto the saved row. A buffer of the tab is given up first: the tab now
@@ -409,26 +405,12 @@ bool position(Dataset* table, int tab, const QVariant& kod)
     return table->locate(QStringLiteral("Kod"), kod);
 }
 
-void scrollKaskoToTop(TForm1* form)
-{
-    for (QScrollArea* a : form->kasko->findChildren<QScrollArea*>())
-        a->ensureVisible(0, 0);
-}
-
 } // namespace
 
 void copyRow(TForm1* form, int tab, Dataset* row)
 {
-    switch (tab) {
-    case calc::KASKO: kasko(form, row); break;
-    case calc::DAGO: dago(form, row); break;
-    case calc::VZR: vzr(form, row); break;
-    case calc::NS: ns(form, row); break;
-    case calc::AVIA: passenger(form, row, true); break;
-    case calc::RJD: passenger(form, row, false); break;
-    case calc::Vzn: receipt(form, row); break;
-    default: break;
-    }
+    if (calc::ProductUnit* unit = form->unit(tab))
+        unit->reopen(row);
 }
 
 void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
@@ -522,12 +504,14 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     const int tab = kind - 1;
     if (tab < 0 || tab >= calc::kProducts)
         return;
+    calc::ProductUnit* unit = form->unit(tab);
     setFlags(tab, mode);
-    if (tab == calc::OSAGO)
+    unit->reopenFlags(mode == Mode::View);
+    if (unit->facts().contractTable.isEmpty())
         return; // no table: the flags only
     form->PageControl1->setCurrentIndex(tab);
-    if (tab == calc::KASKO && mode == Mode::View)
-        scrollKaskoToTop(form);
+    if (mode == Mode::View)
+        unit->scrollToTop();
     Dataset* table = calc::liverow::of(form, tab).table;
     if (position(table, tab, kod)) {
         copyRow(form, tab, table);
@@ -535,8 +519,7 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     }
     if (mode == Mode::Change) {
         calc::changeSavedContract(form, tab);
-        if (tab == calc::KASKO)
-            scrollKaskoToTop(form);
+        unit->scrollToTop();
     }
     form->TabControl();
 }
