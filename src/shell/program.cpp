@@ -7,6 +7,7 @@
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
 #include "calc/opis.h"
+#include "calc/registry_picks.h"
 #include "printing/kasko_reports.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
@@ -83,8 +84,9 @@ void startUp(StartupObserver* observer, bool showSplash)
             status(row.status);
     }
     // The registries' openers and pickers, once every window exists.
-    registries::wireCounterpartyPickers(Form1);
-    registries::wireVehiclePickers(Form1);
+    calc::picks::wireCounterpartyPickers(Form1);
+    calc::picks::wireVehiclePickers(Form1);
+    calc::picks::wireJournal(Form1);
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
     printing::wireOfficeDocuments(Form1);

@@ -17,7 +17,7 @@
 #include "registries/kontr_list.h"
 // Counterparty card and the OSAGO classes window beside it
 #include "registries/kontrag.h"
-#include "calc/opis_kbm.h"
+#include "registries/opis_kbm.h"
 // Information windows of the "?" panels
 #include "calc/opis.h"
 // Vehicle list and card
@@ -184,6 +184,8 @@ QWidget* create(const QString& variable)
         created.append(w);
     return w;
 }
+
+QWidget* mainWindow() { return Form1; }
 
 QList<QWidget*> all()
 {

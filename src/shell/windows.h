@@ -121,5 +121,7 @@ const QList<CreationRow>& creationTable();
 QWidget* create(const QString& variable);
 // Every window that exists, the main window first (for lookups by name and the PNG tool).
 QList<QWidget*> all();
+// The main window (Form1) as a window, or nullptr before it exists.
+QWidget* mainWindow();
 
 } // namespace vlt::windows

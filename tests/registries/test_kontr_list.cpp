@@ -6,6 +6,7 @@
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
+#include "calc/registry_picks.h"
 #include "calc/rjd_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/dataset_model.h"
@@ -74,7 +75,7 @@ protected:
     static void SetUpTestSuite()
     {
         vlttest::startProgramOnce();
-        wireCounterpartyPickers(Form1);
+        vlt::calc::picks::wireCounterpartyPickers(Form1);
         kontragent()->open();
     }
 
