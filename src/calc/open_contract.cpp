@@ -1,7 +1,7 @@
 #include "calc/open_contract.h"
 
 #include "registries/reopen.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 namespace vlt::calc {
 

@@ -23,10 +23,10 @@
 #include "registries/reopen.h"
 #include "platform/widgets/image_button.h"
 #include "calc/kasko/kasko_controls.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,9 +8,9 @@
 #include "registries/contract_link.h"
 #include "registries/journal_actions.h"
 #include "rules/registries/journal_rules.h"
-#include "shell/data_module.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/help.h"
+#include "app/windows.h"
 #include "platform/widgets/form_builder.h"
 
 #include <QAction>

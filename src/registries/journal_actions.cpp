@@ -15,9 +15,9 @@
 #include "platform/widgets/time_edit.h"
 #include "registries/reopen.h"
 #include "rules/registries/journal_rules.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "rules/registries/journal_rules.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 namespace vlt::registries::actions {
 

@@ -6,10 +6,10 @@
 #include "platform/widgets/image_button.h"
 #include "registries/contract_link.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/help.h"
 #include "registries/kontrag.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 // The counterparty card
 #include "registries/kontrag.h"
 

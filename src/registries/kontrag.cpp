@@ -9,11 +9,11 @@
 #include "platform/widgets/form_builder.h"
 #include "rules/registries/lat_to_rus.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "registries/contract_link.h"
 #include "registries/opis_kbm.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QGridLayout>

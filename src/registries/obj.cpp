@@ -10,10 +10,10 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/form_builder.h"
 #include "registries/contract_link.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "registries/contract_link.h"
 #include "registries/obj.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QColor>

@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QFontMetrics>

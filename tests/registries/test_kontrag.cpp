@@ -9,8 +9,8 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 
