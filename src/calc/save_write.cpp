@@ -12,9 +12,9 @@
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

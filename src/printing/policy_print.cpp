@@ -20,9 +20,9 @@
 #include "printing/print_panel.h"
 #include "printing/travel_policy_form.h"
 #include "rules/printing/policy_checks.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QHash>
 #include <QLineEdit>

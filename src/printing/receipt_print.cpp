@@ -22,9 +22,9 @@
 #include "printing/print_panel.h"
 #include "printing/receipt_forms.h"
 #include "rules/printing/receipts.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,12 +14,12 @@
 #include "platform/errors.h"
 #include "platform/widgets/status_line.h"
 #include "printing/print_panel.h"
-#include "shell/activation.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
+#include "app/activation.h"
+#include "app/data_module.h"
+#include "app/globals.h"
 #include "shell/program.h"
 #include "shell/version_check.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
