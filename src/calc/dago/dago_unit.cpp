@@ -9,9 +9,9 @@
 #include "platform/widgets/time_edit.h"
 #include "registries/reopen.h"
 #include "rules/shell/date_routines.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

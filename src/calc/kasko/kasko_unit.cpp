@@ -11,9 +11,9 @@
 #include "registries/pick_roles.h"
 #include "registries/reopen.h"
 #include "rules/printing/receipts.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

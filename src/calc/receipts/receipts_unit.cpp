@@ -7,12 +7,12 @@
 #include "rules/printing/receipts.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include "shell/windows.h"
+#include "app/windows.h"
 
 using vlt::data::Dataset;
 

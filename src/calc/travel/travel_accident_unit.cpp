@@ -6,9 +6,9 @@
 #include "calc/save_values.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/reopen.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QLabel>

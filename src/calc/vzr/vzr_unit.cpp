@@ -4,9 +4,9 @@
 #include "calc/save_values.h"
 #include "calc/vzr_tab.h"
 #include "registries/reopen.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
