@@ -404,13 +404,25 @@ QVariant Connection::scalar(const QString& sql, const Params& params)
     return q.value(0);
 }
 
+// Transactions run once per row of bulk work: straight on SQLite, without a Qt query each.
+void Connection::command(const QByteArray& sql)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    sqlite3* h = handle();
+    if (!h)
+        throw Error(QStringLiteral("нет доступа к драйверу SQLite"));
+    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
 void Connection::begin()
 {
     open();
     if (depth_ == 0)
-        run(QStringLiteral("BEGIN IMMEDIATE"));
+        command("BEGIN IMMEDIATE");
     else
-        run(QStringLiteral("SAVEPOINT vlt_sp%1").arg(depth_));
+        command("SAVEPOINT vlt_sp" + QByteArray::number(depth_));
     ++depth_;
 }
 
@@ -420,9 +432,9 @@ void Connection::commit()
         throw Error(QStringLiteral("Транзакция не начата"));
     // A failed COMMIT leaves the transaction open for the guard to roll back.
     if (depth_ == 1)
-        run(QStringLiteral("COMMIT"));
+        command("COMMIT");
     else
-        run(QStringLiteral("RELEASE vlt_sp%1").arg(depth_ - 1));
+        command("RELEASE vlt_sp" + QByteArray::number(depth_ - 1));
     if (--depth_ == 0)
         writers_.clear();
 }
@@ -433,10 +445,10 @@ void Connection::rollback()
         return;
     --depth_;
     if (depth_ == 0) {
-        run(QStringLiteral("ROLLBACK"));
+        command("ROLLBACK");
     } else {
-        run(QStringLiteral("ROLLBACK TO vlt_sp%1").arg(depth_));
-        run(QStringLiteral("RELEASE vlt_sp%1").arg(depth_));
+        command("ROLLBACK TO vlt_sp" + QByteArray::number(depth_));
+        command("RELEASE vlt_sp" + QByteArray::number(depth_));
     }
     // Rows the datasets read or wrote inside may be gone: let them read again.
     const auto writers = writers_;
@@ -538,6 +550,25 @@ void Transaction::rollback()
         return;
     done_ = true;
     c_.rollback();
+}
+
+BulkWork::BulkWork(Connection& c, int cacheMiB) : c_(c)
+{
+    cacheSize_ = c_.scalar(QStringLiteral("PRAGMA cache_size"));
+    tempStore_ = c_.scalar(QStringLiteral("PRAGMA temp_store"));
+    c_.run(QStringLiteral("PRAGMA cache_size=%1").arg(-qint64(cacheMiB) * 1024));
+    c_.run(QStringLiteral("PRAGMA temp_store=MEMORY"));
+}
+
+BulkWork::~BulkWork()
+{
+    if (!c_.isOpen())
+        return;
+    try {
+        c_.run(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize_.toLongLong()));
+        c_.run(QStringLiteral("PRAGMA temp_store=%1").arg(tempStore_.toInt()));
+    } catch (...) {
+    }
 }
 
 } // namespace vlt::data

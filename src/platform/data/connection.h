@@ -110,6 +110,7 @@ private:
     void applyOptions();
     void registerFunctions();
     QSqlQuery prepare(const QString& sql, const Params& params);
+    void command(const QByteArray& sql);
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
     QString connectionName_;
@@ -137,6 +138,22 @@ public:
 private:
     Connection& c_;
     bool done_ = false;
+};
+
+// Bulk work over many rows (a merge of another database): for its length the page cache
+// holds a large part of the file, so that scattered index updates and key look-ups do not go
+// to the disk each time, and the sub-journals of savepoints stay in memory. The settings
+// the connection had come back at the end.
+class BulkWork {
+public:
+    explicit BulkWork(Connection& c, int cacheMiB = 64);
+    ~BulkWork();
+    BulkWork(const BulkWork&) = delete;
+    BulkWork& operator=(const BulkWork&) = delete;
+
+private:
+    Connection& c_;
+    QVariant cacheSize_, tempStore_;
 };
 
 } // namespace vlt::data
