@@ -170,12 +170,6 @@ struct SourceDriver {
     QVariant kontr, fio, ka2, sp, ka6;
 };
 
-// A counterparty row of the source, with where its columns are.
-struct SourceCounterparty {
-    const Statement& row;
-    const std::vector<int>& at; // by counterpartyColumns() then personColumns()
-};
-
 class Merger {
 public:
     Merger(Connection& target, Connection& source, const Options& o, const Callbacks& cb)
@@ -201,9 +195,10 @@ private:
     KeyIndex& index(const QString& table, const QStringList& columns);
     void added(const QString& table, qint64 kod, const std::function<QVariant(const QString&)>& valueOf);
     bool stable(const rules::Search& s, const QVariant& kod);
+    QVariantMap counterpartyKeys(const Statement& row, const std::vector<int>& at) const;
+    QVariant addCounterparty(const Statement& row, const std::vector<int>& at, const QVariantMap& keys);
     QVariant counterparty(rules::Role role, const QVariant& sourceKey, const QString& what);
     QVariant vehicle(const QVariant& sourceKey);
-    QVariant matchOrAdd(rules::Role role, const SourceCounterparty& src, bool* stable);
     NumberIndex* numbers(const QString& table);
     bool present(const rules::Search& dup);
     QList<SourceDriver> sourceDrivers(const QVariant& sourceKod, const QVariant& vid);
@@ -222,10 +217,9 @@ private:
     std::map<const Statement*, std::vector<int>> shapes_; // source statement -> counterparty columns
     std::map<QString, std::unique_ptr<KeyIndex>> indexes_;
     bool indexed_ = true; // false once a row was added with a key value that is not text
-    // What a source counterparty (by role) or vehicle led to, where every later search of it
-    // is sure to give the same: the source does not change and the target only gains rows
-    // with higher keys.
-    QHash<QPair<int, qint64>, qint64> counterparties_;
+    std::optional<QHash<qint64, QVariantMap>> sourceKeys_; // source counterparty -> its matching values
+    // What a source vehicle led to, where every later search of it is sure to give the same:
+    // the source does not change and the target only gains rows with higher keys.
     QHash<qint64, qint64> vehicles_;
     std::map<QString, std::unique_ptr<NumberIndex>> numbers_;
     // The drivers of every source contract by its Kod and Vid, read at once.
@@ -325,53 +319,67 @@ QVariant Merger::first(const rules::Search& s)
     return v;
 }
 
-// The target's row that the search of `role` finds, or a copy of the source row added now.
-QVariant Merger::matchOrAdd(rules::Role role, const SourceCounterparty& src, bool* isStable)
+QVariantMap Merger::counterpartyKeys(const Statement& row, const std::vector<int>& at) const
 {
-    const auto col = [&](int i) { return src.row.value(src.at[size_t(i)]); };
-    const QStringList& all = allCounterpartyColumns_;
     QVariantMap keys;
     for (const char* c : {"FIO", "INN", "TipKontragenta", "SeriyaP", "NomerP"}) {
         const QString name = QLatin1String(c);
-        keys.insert(name, col(int(all.indexOf(name))));
+        keys.insert(name, row.value(at[size_t(allCounterpartyColumns_.indexOf(name))]));
     }
-    const auto search = rules::counterpartySearch(role, keys);
-    if (search) {
-        const QVariant found = find(*search);
-        if (!isNull(found)) {
-            if (isStable)
-                *isStable = stable(*search, found);
-            return found;
-        }
-    }
+    return keys;
+}
+
+// A copy of the source counterparty on which `row` stands.
+QVariant Merger::addCounterparty(const Statement& row, const std::vector<int>& at, const QVariantMap& keys)
+{
+    const QStringList& all = allCounterpartyColumns_;
     const bool person = keys.value(QStringLiteral("TipKontragenta")).toInt() == 2;
     const int n = int(rules::counterpartyColumns().size() + (person ? rules::personColumns().size() : 0));
     Statement& ins = target(insertText(QStringLiteral("Kontragent"), all.mid(0, n)));
     for (int i = 0; i < n; ++i)
-        ins.copyAt(i, src.row, src.at[size_t(i)]);
+        ins.copyAt(i, row, at[size_t(i)]);
     ins.exec();
     const QVariant kod = ins.lastInsertId();
     added(QStringLiteral("Kontragent"), kod.toLongLong(), [&](const QString& c) {
         const int i = int(all.indexOf(c));
-        return i >= 0 && i < n ? col(i) : QVariant();
+        return i >= 0 && i < n ? row.value(at[size_t(i)]) : QVariant();
     });
     rowLog_ << rules::counterpartyAdded(keys.value(QStringLiteral("FIO")).toString());
-    if (isStable)
-        *isStable = search && stable(*search, kod);
     return kod;
 }
 
+// The target's row that the search of `role` finds, or a copy of the source row added now.
 QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QString& what)
 {
     if (isNull(key))
         return {};
-    const bool integer = key.typeId() == QMetaType::LongLong;
-    const QPair<int, qint64> known(int(role), key.toLongLong());
-    if (integer) {
-        if (const auto it = counterparties_.constFind(known); it != counterparties_.cend())
-            return *it;
+    const QString one = QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;");
+    const QVariantMap* keys = nullptr;
+    if (key.typeId() == QMetaType::LongLong) {
+        // The matching values of every source counterparty, read at once: most of them are
+        // found in the target without reading their whole row.
+        if (!sourceKeys_) {
+            sourceKeys_.emplace();
+            Statement all(s_, QStringLiteral("SELECT * FROM Kontragent"));
+            const std::vector<int> at = positions(all, allCounterpartyColumns_);
+            const int kod = all.columnIndex(QStringLiteral("Kod"));
+            all.exec();
+            while (all.next())
+                sourceKeys_->insert(all.value(kod).toLongLong(), counterpartyKeys(all, at));
+        }
+        const auto it = sourceKeys_->constFind(key.toLongLong());
+        if (it == sourceKeys_->cend()) {
+            rowLog_ << rules::unknownKey(what, key, rowPrefix_, rowSeries_, rowNumber_);
+            return {};
+        }
+        keys = &*it;
+        if (const auto search = rules::counterpartySearch(role, *keys)) {
+            const QVariant found = find(*search);
+            if (!isNull(found))
+                return found;
+        }
     }
-    Statement& q = source(QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;"));
+    Statement& q = source(one);
     q.bind(QStringLiteral("pKod"), key).exec();
     if (!q.next()) {
         rowLog_ << rules::unknownKey(what, key, rowPrefix_, rowSeries_, rowNumber_);
@@ -380,11 +388,17 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
     auto& at = shapes_[&q];
     if (at.empty())
         at = positions(q, allCounterpartyColumns_);
-    bool isStable = false;
-    const QVariant kod = matchOrAdd(role, {q, at}, &isStable);
+    QVariant kod;
+    if (!keys) {
+        const QVariantMap read = counterpartyKeys(q, at);
+        if (const auto search = rules::counterpartySearch(role, read))
+            kod = find(*search);
+        if (isNull(kod))
+            kod = addCounterparty(q, at, read);
+    } else {
+        kod = addCounterparty(q, at, *keys);
+    }
     q.finish();
-    if (integer && isStable)
-        counterparties_.insert(known, kod.toLongLong());
     return kod;
 }
 

@@ -354,6 +354,9 @@ void Connection::close()
         writers_.clear();
     }
     tables_.clear();
+    for (sqlite3_stmt* st : std::as_const(commands_))
+        sqlite3_finalize(st);
+    commands_.clear();
     QSqlDatabase db = database();
     db.close();
 }
@@ -404,7 +407,8 @@ QVariant Connection::scalar(const QString& sql, const Params& params)
     return q.value(0);
 }
 
-// Transactions run once per row of bulk work: straight on SQLite, without a Qt query each.
+// Transactions run once per row of bulk work: straight on SQLite, prepared once, without a
+// Qt query each.
 void Connection::command(const QByteArray& sql)
 {
     if (!isOpen())
@@ -412,8 +416,18 @@ void Connection::command(const QByteArray& sql)
     sqlite3* h = handle();
     if (!h)
         throw Error(QStringLiteral("нет доступа к драйверу SQLite"));
-    if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw Error(QString::fromUtf8(sqlite3_errmsg(h)));
+    sqlite3_stmt*& st = commands_[sql];
+    if (!st && sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        commands_.remove(sql);
+        throw Error(why);
+    }
+    const int rc = sqlite3_step(st);
+    const QString why = rc == SQLITE_DONE || rc == SQLITE_ROW ? QString() : QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_reset(st);
+    if (!why.isNull())
+        throw Error(why);
 }
 
 void Connection::begin()

@@ -20,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vlt::data {
 
@@ -120,6 +121,7 @@ private:
     bool readOnly_ = false;
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
+    QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements, prepared once
     QList<QPointer<Dataset>> writers_;
 };
 
