@@ -214,8 +214,20 @@ private:
     QStringList rowLog_; // lines of the row being written, logged once it is written
     QString rowPrefix_, rowSeries_, rowNumber_;
     const QStringList allCounterpartyColumns_ = rules::counterpartyColumns() + rules::personColumns();
+    // The values a counterparty is matched on, and where they are among those columns.
+    const QStringList keyNames_ = {QStringLiteral("FIO"), QStringLiteral("INN"), QStringLiteral("TipKontragenta"),
+                                   QStringLiteral("SeriyaP"), QStringLiteral("NomerP")};
+    const std::vector<int> keyAt_ = [this] {
+        std::vector<int> at;
+        for (const QString& k : keyNames_)
+            at.push_back(int(allCounterpartyColumns_.indexOf(k)));
+        return at;
+    }();
     std::map<const Statement*, std::vector<int>> shapes_; // source statement -> counterparty columns
-    std::map<QString, std::unique_ptr<KeyIndex>> indexes_;
+    Statement* addKontragent_[2] = {}; // a legal entity, a natural person
+    Statement* addZts_ = nullptr;
+    Statement* addLica_ = nullptr;
+    std::vector<std::unique_ptr<KeyIndex>> indexes_; // a handful: found by a look along
     bool indexed_ = true; // false once a row was added with a key value that is not text
     std::optional<QHash<qint64, QVariantMap>> sourceKeys_; // source counterparty -> its matching values
     // What a source vehicle led to, where every later search of it is sure to give the same:
@@ -273,16 +285,17 @@ QVariant Merger::find(const rules::Search& s)
 
 KeyIndex& Merger::index(const QString& table, const QStringList& columns)
 {
-    auto& p = indexes_[table + QLatin1Char('|') + columns.join(QLatin1Char(','))];
-    if (!p)
-        p = std::make_unique<KeyIndex>(t_, table, columns);
-    return *p;
+    for (const auto& ix : indexes_)
+        if (ix->table() == table && ix->columns() == columns)
+            return *ix;
+    indexes_.push_back(std::make_unique<KeyIndex>(t_, table, columns));
+    return *indexes_.back();
 }
 
 void Merger::added(const QString& table, qint64 kod, const std::function<QVariant(const QString&)>& valueOf)
 {
     QStringList key;
-    for (auto& [name, ix] : indexes_) {
+    for (const auto& ix : indexes_) {
         if (ix->table() != table)
             continue;
         key.clear();
@@ -322,10 +335,8 @@ QVariant Merger::first(const rules::Search& s)
 QVariantMap Merger::counterpartyKeys(const Statement& row, const std::vector<int>& at) const
 {
     QVariantMap keys;
-    for (const char* c : {"FIO", "INN", "TipKontragenta", "SeriyaP", "NomerP"}) {
-        const QString name = QLatin1String(c);
-        keys.insert(name, row.value(at[size_t(allCounterpartyColumns_.indexOf(name))]));
-    }
+    for (int i = 0; i < int(keyNames_.size()); ++i)
+        keys.insert(keyNames_[i], row.value(at[size_t(keyAt_[size_t(i)])]));
     return keys;
 }
 
@@ -335,7 +346,10 @@ QVariant Merger::addCounterparty(const Statement& row, const std::vector<int>& a
     const QStringList& all = allCounterpartyColumns_;
     const bool person = keys.value(QStringLiteral("TipKontragenta")).toInt() == 2;
     const int n = int(rules::counterpartyColumns().size() + (person ? rules::personColumns().size() : 0));
-    Statement& ins = target(insertText(QStringLiteral("Kontragent"), all.mid(0, n)));
+    Statement*& cached = addKontragent_[person ? 1 : 0];
+    if (!cached)
+        cached = &target(insertText(QStringLiteral("Kontragent"), all.mid(0, n)));
+    Statement& ins = *cached;
     for (int i = 0; i < n; ++i)
         ins.copyAt(i, row, at[size_t(i)]);
     ins.exec();
@@ -432,7 +446,9 @@ QVariant Merger::vehicle(const QVariant& key)
     if (search)
         kod = find(*search);
     if (isNull(kod)) {
-        Statement& ins = target(insertText(QStringLiteral("ZTS"), cols));
+        if (!addZts_)
+            addZts_ = &target(insertText(QStringLiteral("ZTS"), cols));
+        Statement& ins = *addZts_;
         for (int i = 0; i < int(cols.size()); ++i)
             ins.copyAt(i, q, at[size_t(i)]);
         ins.exec();
@@ -480,8 +496,10 @@ void Merger::drivers(const QVariant& sourceKod, const QVariant& vid, const QVari
     for (const SourceDriver& d : sourceDrivers(sourceKod, vid)) {
         // Whatever the person's type, a driver is matched on name and passport.
         const QVariant kontr = counterparty(rules::Role::Driver, d.kontr, QString());
-        Statement& ins = target(QStringLiteral("INSERT INTO Lica (DogStrah, VidDog, Kontr, KA2, SP, KA6) "
-                                               "VALUES (:DS, :VD, :K, :KA2, :SP, :KA6)"));
+        if (!addLica_)
+            addLica_ = &target(QStringLiteral("INSERT INTO Lica (DogStrah, VidDog, Kontr, KA2, SP, KA6) "
+                                              "VALUES (:DS, :VD, :K, :KA2, :SP, :KA6)"));
+        Statement& ins = *addLica_;
         ins.bindAt(0, newKod).bindAt(1, vid).bindAt(2, kontr).bindAt(3, d.ka2).bindAt(4, d.sp).bindAt(5, d.ka6);
         ins.exec();
         rowLog_ << rules::driverLine(d.fio.toString(), rowSeries_, rowNumber_);
