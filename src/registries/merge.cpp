@@ -230,8 +230,10 @@ private:
     std::vector<std::unique_ptr<KeyIndex>> indexes_; // a handful: found by a look along
     bool indexed_ = true; // false once a row was added with a key value that is not text
     std::optional<QHash<qint64, QVariantMap>> sourceKeys_; // source counterparty -> its matching values
-    // What a source vehicle led to, where every later search of it is sure to give the same:
-    // the source does not change and the target only gains rows with higher keys.
+    // What a source counterparty (by role) or vehicle led to, where every later search is
+    // sure to give the same: the source does not change, and the target only gains rows,
+    // with higher keys, so the lowest key found stays the lowest.
+    QHash<QPair<int, qint64>, qint64> settled_;
     QHash<qint64, qint64> vehicles_;
     std::map<QString, std::unique_ptr<NumberIndex>> numbers_;
     // The drivers of every source contract by its Kod and Vid, read at once.
@@ -369,6 +371,7 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
         return {};
     const QString one = QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;");
     const QVariantMap* keys = nullptr;
+    std::optional<rules::Search> search;
     if (key.typeId() == QMetaType::LongLong) {
         // The matching values of every source counterparty, read at once: most of them are
         // found in the target without reading their whole row.
@@ -387,10 +390,16 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
             return {};
         }
         keys = &*it;
-        if (const auto search = rules::counterpartySearch(role, *keys)) {
+        const QPair<int, qint64> settled(int(role), key.toLongLong());
+        if (const auto known = settled_.constFind(settled); known != settled_.cend())
+            return *known;
+        search = rules::counterpartySearch(role, *keys);
+        if (search) {
             const QVariant found = find(*search);
-            if (!isNull(found))
+            if (!isNull(found)) {
+                settled_.insert(settled, found.toLongLong());
                 return found;
+            }
         }
     }
     Statement& q = source(one);
@@ -411,6 +420,10 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
             kod = addCounterparty(q, at, read);
     } else {
         kod = addCounterparty(q, at, *keys);
+        // The row added is what this search finds from now on, unless it lacks a value the
+        // search compares (a legal driver has no passport in the copy).
+        if (search && find(*search) == kod)
+            settled_.insert({int(role), key.toLongLong()}, kod.toLongLong());
     }
     q.finish();
     return kod;
