@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlField>
-#include <QSqlRecord>
+#include <QHash>
+#include <QPair>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace vlt::registries::merge {
 
@@ -45,20 +47,128 @@ namespace {
 
 bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-QVariantMap mapOf(const QSqlRecord& rec)
-{
-    QVariantMap m;
-    for (int i = 0; i < rec.count(); ++i) {
-        const QVariant v = rec.value(i);
-        m.insert(rec.fieldName(i), v.isNull() ? QVariant() : v);
-    }
-    return m;
-}
-
 QVariant version(Connection& c)
 {
     return c.scalar(QStringLiteral("SELECT Version FROM Nastroyki ORDER BY Kod LIMIT 1"));
 }
+
+// Where each of `names` is among the columns of a statement's rows (-1: not there, copied as NULL).
+std::vector<int> positions(const Statement& st, const QStringList& names)
+{
+    std::vector<int> p;
+    p.reserve(size_t(names.size()));
+    for (const QString& n : names)
+        p.push_back(st.columnIndex(n));
+    return p;
+}
+
+QString insertText(const QString& table, const QStringList& cols)
+{
+    const QStringList marks(cols.size(), QStringLiteral("?"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+// The lowest Kod of a target table for each combination of text values of some columns: read
+// once and kept up to date as the merge adds rows, in place of a search statement per source
+// row. The columns are text, so their values compare as text; a search with a value of
+// another type goes to the database, which stays the reference.
+class KeyIndex {
+public:
+    KeyIndex(Connection& c, const QString& table, const QStringList& columns) : table_(table), columns_(columns)
+    {
+        QStringList cols, text;
+        for (const QString& col : columns) {
+            cols << vlt::data::quoteName(col);
+            text << QStringLiteral("typeof(%1)='text'").arg(cols.last());
+        }
+        Statement q(c, QStringLiteral("SELECT Kod, %1 FROM %2 WHERE %3 ORDER BY Kod")
+                           .arg(cols.join(QLatin1Char(',')), vlt::data::quoteName(table), text.join(QStringLiteral(" AND "))));
+        q.exec();
+        QStringList key;
+        while (q.next()) {
+            key.clear();
+            for (int i = 0; i < int(columns.size()); ++i)
+                key << q.value(i + 1).toString();
+            add(key, q.value(0).toLongLong());
+        }
+    }
+    const QString& table() const { return table_; }
+    const QStringList& columns() const { return columns_; }
+    std::optional<qint64> find(const QStringList& key) const
+    {
+        const auto it = kods_.constFind(key);
+        return it == kods_.cend() ? std::nullopt : std::optional<qint64>(*it);
+    }
+    // Rows come in ascending Kod, so the first one of a key stays.
+    void add(const QStringList& key, qint64 kod)
+    {
+        if (!kods_.contains(key))
+            kods_.insert(key, kod);
+    }
+
+private:
+    QString table_;
+    QStringList columns_;
+    QHash<QStringList, qint64> kods_;
+};
+
+// The target's rows of a contract or receipt table by series and number, for the duplicate
+// tests and the contract of a receipt: for each series (NULL apart) and number the first row
+// in the order Del, Kod. Text only, like KeyIndex.
+class NumberIndex {
+public:
+    struct Row { qint64 del, kod; };
+    NumberIndex(Connection& c, const QString& table)
+    {
+        Statement q(c, QStringLiteral("SELECT Del, Kod, Seriya, Num FROM %1 WHERE typeof(Num)='text' AND typeof(Seriya) IN ('text','null') "
+                                      "AND typeof(Del)='integer' ORDER BY Del, Kod")
+                           .arg(vlt::data::quoteName(table)));
+        q.exec();
+        while (q.next())
+            add(q.value(2), q.value(3), q.value(0).toLongLong(), q.value(1).toLongLong());
+        // A row whose Del is not a whole number would sort where this index cannot follow.
+        whole_ = c.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE typeof(Del)<>'integer'").arg(vlt::data::quoteName(table))).toLongLong() == 0;
+    }
+    // Nothing when the values are not of the kinds held (a NULL number, a number or series
+    // that is not text).
+    static std::optional<QStringList> key(const QVariant& series, const QVariant& num)
+    {
+        if (num.typeId() != QMetaType::QString)
+            return std::nullopt;
+        if (isNull(series))
+            return QStringList{QStringLiteral("0"), QString(), num.toString()};
+        if (series.typeId() != QMetaType::QString)
+            return std::nullopt;
+        return QStringList{QStringLiteral("1"), series.toString(), num.toString()};
+    }
+    bool usable() const { return whole_; }
+    std::optional<Row> find(const QStringList& key) const
+    {
+        const auto it = rows_.constFind(key);
+        return it == rows_.cend() ? std::nullopt : std::optional<Row>(*it);
+    }
+    // A new row has the highest Kod: it comes first only with a lower Del.
+    void add(const QVariant& series, const QVariant& num, qint64 del, qint64 kod)
+    {
+        const auto k = key(series, num);
+        if (!k)
+            return;
+        const auto it = rows_.find(*k);
+        if (it == rows_.end())
+            rows_.insert(*k, {del, kod});
+        else if (del < it->del)
+            *it = {del, kod};
+    }
+
+private:
+    QHash<QStringList, Row> rows_;
+    bool whole_ = true;
+};
+
+// A driver of a source contract: the Lica row with its counterparty's name.
+struct SourceDriver {
+    QVariant kontr, fio, ka2, sp, ka6;
+};
 
 class Merger {
 public:
@@ -73,19 +183,26 @@ private:
     void log(const QString& line) { if (cb_.log) cb_.log(line); }
     Statement& target(const QString& sql) { return cached(t_, targetStatements_, sql); }
     Statement& source(const QString& sql) { return cached(s_, sourceStatements_, sql); }
-    static Statement& cached(Connection& c, std::map<QString, std::unique_ptr<Statement>>& m, const QString& sql)
+    static Statement& cached(Connection& c, QHash<QString, std::shared_ptr<Statement>>& m, const QString& sql)
     {
         auto& p = m[sql];
         if (!p)
-            p = std::make_unique<Statement>(c, sql);
+            p = std::make_shared<Statement>(c, sql);
         return *p;
     }
     QVariant first(const rules::Search& s);
-    std::optional<QVariantMap> sourceRow(const QString& sql, const QVariant& kod);
+    QVariant find(const rules::Search& s);
+    KeyIndex& index(const QString& table, const QStringList& columns);
+    void added(const QString& table, qint64 kod, const std::function<QVariant(const QString&)>& valueOf);
+    bool stable(const rules::Search& s, const QVariant& kod);
+    QVariantMap counterpartyKeys(const Statement& row, const std::vector<int>& at) const;
+    QVariant addCounterparty(const Statement& row, const std::vector<int>& at, const QVariantMap& keys);
     QVariant counterparty(rules::Role role, const QVariant& sourceKey, const QString& what);
     QVariant vehicle(const QVariant& sourceKey);
-    QVariant addCounterparty(const QVariantMap& src);
-    void drivers(const QVariantMap& contract, const QVariant& newKod);
+    NumberIndex* numbers(const QString& table);
+    bool present(const rules::Search& dup);
+    QList<SourceDriver> sourceDrivers(const QVariant& sourceKod, const QVariant& vid);
+    void drivers(const QVariant& sourceKod, const QVariant& vid, const QVariant& newKod);
     QVariant receiptContract(const QVariantMap& receipt);
     bool mergeKind(rules::Kind kind, Result& result);
 
@@ -93,10 +210,118 @@ private:
     Connection& s_;
     Options o_;
     Callbacks cb_;
-    std::map<QString, std::unique_ptr<Statement>> targetStatements_, sourceStatements_;
+    QHash<QString, std::shared_ptr<Statement>> targetStatements_, sourceStatements_;
     QStringList rowLog_; // lines of the row being written, logged once it is written
     QString rowPrefix_, rowSeries_, rowNumber_;
+    const QStringList allCounterpartyColumns_ = rules::counterpartyColumns() + rules::personColumns();
+    // The values a counterparty is matched on, and where they are among those columns.
+    const QStringList keyNames_ = {QStringLiteral("FIO"), QStringLiteral("INN"), QStringLiteral("TipKontragenta"),
+                                   QStringLiteral("SeriyaP"), QStringLiteral("NomerP")};
+    const std::vector<int> keyAt_ = [this] {
+        std::vector<int> at;
+        for (const QString& k : keyNames_)
+            at.push_back(int(allCounterpartyColumns_.indexOf(k)));
+        return at;
+    }();
+    std::map<const Statement*, std::vector<int>> shapes_; // source statement -> counterparty columns
+    Statement* addKontragent_[2] = {}; // a legal entity, a natural person
+    Statement* addZts_ = nullptr;
+    Statement* addLica_ = nullptr;
+    std::vector<std::unique_ptr<KeyIndex>> indexes_; // a handful: found by a look along
+    bool indexed_ = true; // false once a row was added with a key value that is not text
+    std::optional<QHash<qint64, QVariantMap>> sourceKeys_; // source counterparty -> its matching values
+    // What a source counterparty (by role) or vehicle led to, where every later search is
+    // sure to give the same: the source does not change, and the target only gains rows,
+    // with higher keys, so the lowest key found stays the lowest.
+    QHash<QPair<int, qint64>, qint64> settled_;
+    QHash<qint64, qint64> vehicles_;
+    std::map<QString, std::unique_ptr<NumberIndex>> numbers_;
+    // The drivers of every source contract by its Kod and Vid, read at once.
+    std::optional<QHash<QPair<qint64, qint64>, QList<SourceDriver>>> drivers_;
 };
+
+NumberIndex* Merger::numbers(const QString& table)
+{
+    auto& p = numbers_[table];
+    if (!p)
+        p = std::make_unique<NumberIndex>(t_, table);
+    return p->usable() ? p.get() : nullptr;
+}
+
+bool Merger::present(const rules::Search& dup)
+{
+    if (dup.seriesNumber) {
+        if (const auto key = NumberIndex::key(dup.seriesNumber->first, dup.seriesNumber->second)) {
+            if (NumberIndex* ix = numbers(dup.table))
+                return ix->find(*key).has_value();
+        }
+    }
+    return !isNull(first(dup));
+}
+
+QVariant Merger::find(const rules::Search& s)
+{
+    if (s.anyOf.isEmpty() || !indexed_)
+        return first(s);
+    std::optional<qint64> best;
+    QStringList key;
+    for (const QVariantMap& group : s.anyOf) {
+        key.clear();
+        bool null = false;
+        for (const QVariant& v : group) {
+            if (isNull(v)) {
+                null = true;
+                break;
+            }
+            if (v.typeId() != QMetaType::QString)
+                return first(s);
+            key << v.toString();
+        }
+        if (null)
+            continue;
+        if (const auto kod = index(s.table, group.keys()).find(key); kod && (!best || *kod < *best))
+            best = kod;
+    }
+    return best ? QVariant(*best) : QVariant();
+}
+
+KeyIndex& Merger::index(const QString& table, const QStringList& columns)
+{
+    for (const auto& ix : indexes_)
+        if (ix->table() == table && ix->columns() == columns)
+            return *ix;
+    indexes_.push_back(std::make_unique<KeyIndex>(t_, table, columns));
+    return *indexes_.back();
+}
+
+void Merger::added(const QString& table, qint64 kod, const std::function<QVariant(const QString&)>& valueOf)
+{
+    QStringList key;
+    for (const auto& ix : indexes_) {
+        if (ix->table() != table)
+            continue;
+        key.clear();
+        for (const QString& c : ix->columns()) {
+            const QVariant v = valueOf(c);
+            if (isNull(v))
+                break;
+            if (v.typeId() != QMetaType::QString) {
+                // Stored as the column's affinity makes it: let the database answer from now on.
+                indexed_ = false;
+                return;
+            }
+            key << v.toString();
+        }
+        if (key.size() == ix->columns().size())
+            ix->add(key, kod);
+    }
+}
+
+// Whether the search now finds `kod`, and so always will.
+bool Merger::stable(const rules::Search& s, const QVariant& kod)
+{
+    return indexed_ && !s.anyOf.isEmpty() && !isNull(kod) && find(s) == kod;
+}
 
 QVariant Merger::first(const rules::Search& s)
 {
@@ -109,111 +334,188 @@ QVariant Merger::first(const rules::Search& s)
     return v;
 }
 
-std::optional<QVariantMap> Merger::sourceRow(const QString& sql, const QVariant& kod)
+QVariantMap Merger::counterpartyKeys(const Statement& row, const std::vector<int>& at) const
 {
-    Statement& q = source(sql);
-    q.bind(QStringLiteral("pKod"), kod).exec();
-    std::optional<QVariantMap> row;
-    if (q.next())
-        row = mapOf(q.record());
-    q.finish();
-    return row;
+    QVariantMap keys;
+    for (int i = 0; i < int(keyNames_.size()); ++i)
+        keys.insert(keyNames_[i], row.value(at[size_t(keyAt_[size_t(i)])]));
+    return keys;
 }
 
-QVariant Merger::addCounterparty(const QVariantMap& src)
+// A copy of the source counterparty on which `row` stands.
+QVariant Merger::addCounterparty(const Statement& row, const std::vector<int>& at, const QVariantMap& keys)
 {
-    const bool person = src.value(QStringLiteral("TipKontragenta")).toInt() == 2;
-    QStringList cols = rules::counterpartyColumns();
-    if (person)
-        cols += rules::personColumns();
-    QStringList marks;
-    for (const QString& c : cols)
-        marks << QLatin1Char(':') + c;
-    Statement& ins = target(QStringLiteral("INSERT INTO Kontragent (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    for (const QString& c : cols)
-        ins.bind(c, src.value(c));
+    const QStringList& all = allCounterpartyColumns_;
+    const bool person = keys.value(QStringLiteral("TipKontragenta")).toInt() == 2;
+    const int n = int(rules::counterpartyColumns().size() + (person ? rules::personColumns().size() : 0));
+    Statement*& cached = addKontragent_[person ? 1 : 0];
+    if (!cached)
+        cached = &target(insertText(QStringLiteral("Kontragent"), all.mid(0, n)));
+    Statement& ins = *cached;
+    for (int i = 0; i < n; ++i)
+        ins.copyAt(i, row, at[size_t(i)]);
     ins.exec();
-    rowLog_ << rules::counterpartyAdded(src.value(QStringLiteral("FIO")).toString());
-    return ins.lastInsertId();
+    const QVariant kod = ins.lastInsertId();
+    added(QStringLiteral("Kontragent"), kod.toLongLong(), [&](const QString& c) {
+        const int i = int(all.indexOf(c));
+        return i >= 0 && i < n ? row.value(at[size_t(i)]) : QVariant();
+    });
+    rowLog_ << rules::counterpartyAdded(keys.value(QStringLiteral("FIO")).toString());
+    return kod;
 }
 
+// The target's row that the search of `role` finds, or a copy of the source row added now.
 QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QString& what)
 {
     if (isNull(key))
         return {};
-    const auto src = sourceRow(QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;"), key);
-    if (!src) {
+    const QString one = QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;");
+    const QVariantMap* keys = nullptr;
+    std::optional<rules::Search> search;
+    if (key.typeId() == QMetaType::LongLong) {
+        // The matching values of every source counterparty, read at once: most of them are
+        // found in the target without reading their whole row.
+        if (!sourceKeys_) {
+            sourceKeys_.emplace();
+            Statement all(s_, QStringLiteral("SELECT * FROM Kontragent"));
+            const std::vector<int> at = positions(all, allCounterpartyColumns_);
+            const int kod = all.columnIndex(QStringLiteral("Kod"));
+            all.exec();
+            while (all.next())
+                sourceKeys_->insert(all.value(kod).toLongLong(), counterpartyKeys(all, at));
+        }
+        const auto it = sourceKeys_->constFind(key.toLongLong());
+        if (it == sourceKeys_->cend()) {
+            rowLog_ << rules::unknownKey(what, key, rowPrefix_, rowSeries_, rowNumber_);
+            return {};
+        }
+        keys = &*it;
+        const QPair<int, qint64> settled(int(role), key.toLongLong());
+        if (const auto known = settled_.constFind(settled); known != settled_.cend())
+            return *known;
+        search = rules::counterpartySearch(role, *keys);
+        if (search) {
+            const QVariant found = find(*search);
+            if (!isNull(found)) {
+                settled_.insert(settled, found.toLongLong());
+                return found;
+            }
+        }
+    }
+    Statement& q = source(one);
+    q.bind(QStringLiteral("pKod"), key).exec();
+    if (!q.next()) {
         rowLog_ << rules::unknownKey(what, key, rowPrefix_, rowSeries_, rowNumber_);
         return {};
     }
-    if (const auto search = rules::counterpartySearch(role, *src)) {
-        const QVariant found = first(*search);
-        if (!isNull(found))
-            return found;
+    auto& at = shapes_[&q];
+    if (at.empty())
+        at = positions(q, allCounterpartyColumns_);
+    QVariant kod;
+    if (!keys) {
+        const QVariantMap read = counterpartyKeys(q, at);
+        if (const auto search = rules::counterpartySearch(role, read))
+            kod = find(*search);
+        if (isNull(kod))
+            kod = addCounterparty(q, at, read);
+    } else {
+        kod = addCounterparty(q, at, *keys);
+        // The row added is what this search finds from now on, unless it lacks a value the
+        // search compares (a legal driver has no passport in the copy).
+        if (search && find(*search) == kod)
+            settled_.insert({int(role), key.toLongLong()}, kod.toLongLong());
     }
-    return addCounterparty(*src);
+    q.finish();
+    return kod;
 }
 
 QVariant Merger::vehicle(const QVariant& key)
 {
     if (isNull(key))
         return {};
-    const auto src = sourceRow(QStringLiteral("SELECT * FROM ZTS WHERE ZTS.Kod=:pKod;"), key);
-    if (!src) {
+    const bool integer = key.typeId() == QMetaType::LongLong;
+    if (integer) {
+        if (const auto it = vehicles_.constFind(key.toLongLong()); it != vehicles_.cend())
+            return *it;
+    }
+    Statement& q = source(QStringLiteral("SELECT * FROM ZTS WHERE ZTS.Kod=:pKod;"));
+    q.bind(QStringLiteral("pKod"), key).exec();
+    if (!q.next()) {
         rowLog_ << rules::unknownKey(QStringLiteral("Объект страхования"), key, rowPrefix_, rowSeries_, rowNumber_);
         return {};
     }
-    if (const auto search = rules::vehicleSearch(*src)) {
-        const QVariant found = first(*search);
-        if (!isNull(found))
-            return found;
-    }
     const QStringList& cols = rules::vehicleColumns();
-    QStringList marks;
-    for (const QString& c : cols)
-        marks << QLatin1Char(':') + c;
-    Statement& ins = target(QStringLiteral("INSERT INTO ZTS (%1) VALUES (%2)").arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    for (const QString& c : cols)
-        ins.bind(c, src->value(c));
-    ins.exec();
-    rowLog_ << rules::vehicleAdded(src->value(QStringLiteral("TS")).toString(), src->value(QStringLiteral("VIN")).toString());
-    return ins.lastInsertId();
+    auto& at = shapes_[&q];
+    if (at.empty())
+        at = positions(q, cols);
+    const auto col = [&](const QString& name) {
+        const int i = int(cols.indexOf(name));
+        return i >= 0 ? q.value(at[size_t(i)]) : QVariant();
+    };
+    const QVariantMap keys = {{QStringLiteral("VIN"), col(QStringLiteral("VIN"))}, {QStringLiteral("Kuzov"), col(QStringLiteral("Kuzov"))},
+                              {QStringLiteral("RegZnak"), col(QStringLiteral("RegZnak"))}};
+    const auto search = rules::vehicleSearch(keys);
+    QVariant kod;
+    if (search)
+        kod = find(*search);
+    if (isNull(kod)) {
+        if (!addZts_)
+            addZts_ = &target(insertText(QStringLiteral("ZTS"), cols));
+        Statement& ins = *addZts_;
+        for (int i = 0; i < int(cols.size()); ++i)
+            ins.copyAt(i, q, at[size_t(i)]);
+        ins.exec();
+        kod = ins.lastInsertId();
+        added(QStringLiteral("ZTS"), kod.toLongLong(), col);
+        rowLog_ << rules::vehicleAdded(col(QStringLiteral("TS")).toString(), col(QStringLiteral("VIN")).toString());
+    }
+    q.finish();
+    if (integer && search && stable(*search, kod))
+        vehicles_.insert(key.toLongLong(), kod.toLongLong());
+    return kod;
 }
 
-void Merger::drivers(const QVariantMap& contract, const QVariant& newKod)
+QList<SourceDriver> Merger::sourceDrivers(const QVariant& kod, const QVariant& vid)
 {
-    struct Driver { QVariantMap person; QVariant ka2, sp, ka6; };
-    QList<Driver> list;
-    {
-        Statement& q = source(QStringLiteral(
-            "SELECT Kontragent.*, Lica.KA2 AS Lica_KA2, Lica.SP AS Lica_SP, Lica.KA6 AS Lica_KA6 FROM Lica "
-            "JOIN Kontragent ON Lica.Kontr=Kontragent.Kod "
-            "WHERE Lica.DogStrah=:pDS AND Lica.VidDog=:pVD AND Lica.Del=0 ORDER BY Lica.Kod"));
-        q.bind(QStringLiteral("pDS"), contract.value(QStringLiteral("Kod")))
-            .bind(QStringLiteral("pVD"), contract.value(QStringLiteral("Vid")))
-            .exec();
-        while (q.next()) {
-            QVariantMap m = mapOf(q.record());
-            list.append({m, m.take(QStringLiteral("Lica_KA2")), m.take(QStringLiteral("Lica_SP")), m.take(QStringLiteral("Lica_KA6"))});
-            list.last().person = m;
+    const QString columns = QStringLiteral(
+        "SELECT Lica.Kontr, Kontragent.FIO, Lica.KA2, Lica.SP, Lica.KA6, Lica.DogStrah, Lica.VidDog FROM Lica "
+        "JOIN Kontragent ON Lica.Kontr=Kontragent.Kod WHERE Lica.Del=0 ");
+    const auto driver = [](const Statement& q) {
+        return SourceDriver{q.value(0), q.value(1), q.value(2), q.value(3), q.value(4)};
+    };
+    if (isNull(vid))
+        return {};
+    if (kod.typeId() == QMetaType::LongLong && vid.typeId() == QMetaType::LongLong) {
+        // Whole numbers in the key columns are all that an integer Kod and Vid can equal.
+        if (!drivers_) {
+            drivers_.emplace();
+            Statement q(s_, columns + QStringLiteral("AND typeof(Lica.DogStrah)='integer' AND typeof(Lica.VidDog)='integer' ORDER BY Lica.Kod"));
+            q.exec();
+            while (q.next())
+                (*drivers_)[{q.value(5).toLongLong(), q.value(6).toLongLong()}].append(driver(q));
         }
+        return drivers_->value({kod.toLongLong(), vid.toLongLong()});
     }
-    for (const Driver& d : list) {
-        QVariant kontr;
-        if (const auto search = rules::counterpartySearch(rules::Role::Driver, d.person))
-            kontr = first(*search);
-        if (isNull(kontr))
-            kontr = addCounterparty(d.person);
-        Statement& ins = target(QStringLiteral("INSERT INTO Lica (DogStrah, VidDog, Kontr, KA2, SP, KA6) "
-                                               "VALUES (:DS, :VD, :K, :KA2, :SP, :KA6)"));
-        ins.bind(QStringLiteral("DS"), newKod)
-            .bind(QStringLiteral("VD"), contract.value(QStringLiteral("Vid")))
-            .bind(QStringLiteral("K"), kontr)
-            .bind(QStringLiteral("KA2"), d.ka2)
-            .bind(QStringLiteral("SP"), d.sp)
-            .bind(QStringLiteral("KA6"), d.ka6)
-            .exec();
-        rowLog_ << rules::driverLine(d.person.value(QStringLiteral("FIO")).toString(), rowSeries_, rowNumber_);
+    Statement& q = source(columns + QStringLiteral("AND Lica.DogStrah=:pDS AND Lica.VidDog=:pVD ORDER BY Lica.Kod"));
+    q.bind(QStringLiteral("pDS"), kod).bind(QStringLiteral("pVD"), vid).exec();
+    QList<SourceDriver> list;
+    while (q.next())
+        list.append(driver(q));
+    return list;
+}
+
+void Merger::drivers(const QVariant& sourceKod, const QVariant& vid, const QVariant& newKod)
+{
+    for (const SourceDriver& d : sourceDrivers(sourceKod, vid)) {
+        // Whatever the person's type, a driver is matched on name and passport.
+        const QVariant kontr = counterparty(rules::Role::Driver, d.kontr, QString());
+        if (!addLica_)
+            addLica_ = &target(QStringLiteral("INSERT INTO Lica (DogStrah, VidDog, Kontr, KA2, SP, KA6) "
+                                              "VALUES (:DS, :VD, :K, :KA2, :SP, :KA6)"));
+        Statement& ins = *addLica_;
+        ins.bindAt(0, newKod).bindAt(1, vid).bindAt(2, kontr).bindAt(3, d.ka2).bindAt(4, d.sp).bindAt(5, d.ka6);
+        ins.exec();
+        rowLog_ << rules::driverLine(d.fio.toString(), rowSeries_, rowNumber_);
     }
 }
 
@@ -225,7 +527,12 @@ QVariant Merger::receiptContract(const QVariantMap& r)
         return {};
     const QString table = rules::receiptContractTable(r.value(QStringLiteral("VidDog")));
     QVariant kod;
-    if (!table.isEmpty())
+    const auto key = NumberIndex::key(ser, num);
+    NumberIndex* ix = key && !table.isEmpty() ? numbers(table) : nullptr;
+    if (ix) {
+        if (const auto row = ix->find(*key))
+            kod = row->kod;
+    } else if (!table.isEmpty())
         kod = first({QStringLiteral("SELECT Kod FROM %1 WHERE %1.Seriya IS :pSer AND %1.Num IS :pNum ORDER BY Del, Kod LIMIT 1").arg(table),
                      {{QStringLiteral("pSer"), ser}, {QStringLiteral("pNum"), num}}});
     if (isNull(kod))
@@ -246,24 +553,22 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         return true;
     }
     Statement rows(s_, QStringLiteral("SELECT * FROM %1 WHERE %1.Del=0 ORDER BY Kod;").arg(p.table));
-    rows.exec();
 
     // The target row: the set columns, then every other source column the target has, by name.
-    const QSqlRecord shape = rows.record();
     const vlt::data::TableInfo& info = t_.tableInfo(p.table);
     QStringList set = {QStringLiteral("Vid"), QStringLiteral("Seriya"), QStringLiteral("Num"), QStringLiteral("Date")};
     set += p.keys;
     QStringList cols = set;
     QList<int> copied;
-    for (int i = 0; i < shape.count(); ++i) {
-        const QString name = shape.fieldName(i);
+    for (int i = 0; i < rows.columnCount(); ++i) {
+        const QString name = rows.columnName(i);
         if (name.compare(QLatin1String("Kod"), Qt::CaseInsensitive) == 0 || set.contains(name, Qt::CaseInsensitive)
             || info.indexOf(name) < 0)
             continue;
         cols << name;
         copied << i;
     }
-    const QStringList marks(cols.size(), QStringLiteral("?"));
+    const std::vector<int> setAt = positions(rows, set);
     // The few source columns the merge itself reads, by position.
     QStringList wanted = set;
     wanted << QStringLiteral("Kod");
@@ -272,9 +577,11 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
                << QStringLiteral("StrahPrem") << QStringLiteral("CDate") << QStringLiteral("DSTime");
     QList<QPair<QString, int>> read;
     for (const QString& w : wanted)
-        if (const int i = shape.indexOf(w); i >= 0)
+        if (const int i = rows.columnIndex(w); i >= 0)
             read.append({w, i});
-    Statement insert(t_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(p.table, cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    Statement insert(t_, insertText(p.table, cols));
+    const int delAt = rows.columnIndex(QStringLiteral("Del"));
+    rows.exec();
 
     std::optional<Transaction> group;
     int inGroup = 0, counter = 0, shown = -1;
@@ -292,7 +599,7 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         try {
             const rules::Search dup = kind == rules::Kind::Receipts ? rules::receiptDuplicate(src)
                                                                     : rules::contractDuplicate(p.table, src);
-            if (!isNull(first(dup))) {
+            if (present(dup)) {
                 log(rules::present(p, rowSeries_, rowNumber_));
             } else {
                 Transaction row(t_);
@@ -307,17 +614,29 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
                 else
                     keys[QStringLiteral("DogStrah")] = receiptContract(src);
                 int c = 0;
-                for (const QString& name : set)
-                    insert.bindAt(c++, keys.contains(name) ? keys.value(name) : src.value(name));
+                for (const QString& name : set) {
+                    if (keys.contains(name))
+                        insert.bindAt(c, keys.value(name));
+                    else
+                        insert.copyAt(c, rows, setAt[size_t(c)]);
+                    ++c;
+                }
                 for (int i : copied)
-                    insert.bindAt(c++, rows.value(i));
+                    insert.copyAt(c++, rows, i);
                 insert.exec();
                 const QVariant newKod = insert.lastInsertId();
+                if (const auto it = numbers_.find(p.table); it != numbers_.end()) {
+                    const QVariant del = rows.value(delAt);
+                    if (del.typeId() == QMetaType::LongLong)
+                        it->second->add(src.value(QStringLiteral("Seriya")), src.value(QStringLiteral("Num")), del.toLongLong(), newKod.toLongLong());
+                    else
+                        numbers_.erase(it); // read again when next needed
+                }
                 QStringList lines = rowLog_;
                 rowLog_.clear();
                 lines << rules::added(p, rowSeries_, rowNumber_);
                 if (kind == rules::Kind::KASKO)
-                    drivers(src, newKod);
+                    drivers(src.value(QStringLiteral("Kod")), src.value(QStringLiteral("Vid")), newKod);
                 lines += rowLog_;
                 row.commit();
                 for (const QString& l : lines)
@@ -366,6 +685,7 @@ Result Merger::run()
     }
     log(rules::backupLine(QDir::toNativeSeparators(bak)));
 
+    vlt::data::BulkWork targetWork(t_), sourceWork(s_);
     Result result;
     for (const auto& [on, kind] : {std::pair{o_.kasko, rules::Kind::KASKO}, std::pair{o_.dago, rules::Kind::DAGO},
                                    std::pair{o_.receipts, rules::Kind::Receipts}}) {

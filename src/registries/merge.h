@@ -21,7 +21,7 @@ std::unique_ptr<vlt::data::Connection> openSource(const QString& file);
 
 struct Options {
     bool kasko = true, dago = true, receipts = true;
-    int rowsPerCommit = 2000;
+    int rowsPerCommit = 10000;
 };
 
 struct Callbacks {

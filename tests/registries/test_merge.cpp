@@ -166,6 +166,43 @@ TEST_F(Merge, RefusalsWriteNothing)
     }
 }
 
+// Matches are taken from the rows the target had as well as from those the merge added: the
+// lowest key among equals, a deleted contract that still counts as present, a receipt linked
+// to the undeleted one of two contracts with its number, and a legal driver (no passport)
+// added again for every contract that names him.
+TEST_F(Merge, MatchesTheTargetsOwnRowsAndTheRowsItAdded)
+{
+    sql(source_, QStringLiteral(
+        "INSERT INTO Kontragent (Kod, FIO, TipKontragenta, SeriyaP, NomerP, INN) VALUES "
+        " (1, 'Петров', 2, '40', '1', NULL), (2, 'ООО Вектор', 1, NULL, NULL, '500');"
+        "INSERT INTO ZTS (Kod, VIN, TS, Kuzov, RegZnak) VALUES (1, 'V1', 'Лада', 'B1', 'P1'), (2, '', 'Нива', 'B2', 'P2');"
+        "INSERT INTO DogovorKASKO (Kod, Vid, Seriya, Num, Kontragent, Object, Del) VALUES "
+        " (1, 1, 'K', '1', 1, 1, 0), (2, 1, 'K', '2', 1, 2, 0), (3, 1, 'K', '7', 1, 1, 0), (4, 1, 'K', '3', 1, 2, 0);"
+        "INSERT INTO Lica (DogStrah, VidDog, Kontr, Del) VALUES (1, 1, 2, 0), (2, 1, 2, 0), (2, 1, 1, 0);"
+        "INSERT INTO Vznos (Seriya, Num, VidDog, SerDS, NumDS, Kontragent, Del) VALUES "
+        " ('R', '1', 0, 'K', '8', 1, 0), ('R', '2', 0, 'K', '1', 1, 0)"));
+    sql(target_, QStringLiteral(
+        "INSERT INTO Kontragent (Kod, FIO, TipKontragenta, SeriyaP, NomerP) VALUES (30, 'Петров', 2, '40', '1'), (31, 'Петров', 2, '40', '1');"
+        "INSERT INTO ZTS (Kod, VIN, TS, Kuzov, RegZnak) VALUES (70, 'V1', 'Лада (старая)', 'X', 'Y');"
+        "INSERT INTO DogovorKASKO (Kod, Seriya, Num, Del) VALUES (100, 'K', '7', 1), (101, 'K', '8', 1), (102, 'K', '8', 0)"));
+
+    QStringList log;
+    ASSERT_EQ(run(&log).outcome, merge::Outcome::Done) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("Договор КАСКО K № 7 уже присутствует в целевой БД"));
+    EXPECT_EQ(one("SELECT group_concat(Num) FROM (SELECT Num FROM DogovorKASKO WHERE Kod > 102 ORDER BY Num)").toString(), "1,2,3");
+    EXPECT_EQ(one("SELECT group_concat(DISTINCT Kontragent) FROM DogovorKASKO WHERE Kod > 102").toString(), "30");
+    EXPECT_EQ(one("SELECT Object FROM DogovorKASKO WHERE Num='1'").toInt(), 70);
+    // The vehicle without a VIN, added for the second contract, is matched by body and plate
+    // for the fourth.
+    EXPECT_EQ(one("SELECT count(*) FROM ZTS WHERE TS='Нива'").toInt(), 1);
+    EXPECT_EQ(one("SELECT count(DISTINCT Object) FROM DogovorKASKO WHERE Num IN ('2', '3')").toInt(), 1);
+    EXPECT_EQ(one("SELECT count(*) FROM Kontragent WHERE FIO='ООО Вектор'").toInt(), 2);
+    EXPECT_EQ(one("SELECT group_concat(k.FIO, ',') FROM (SELECT k.FIO FROM Lica l JOIN DogovorKASKO d ON d.Kod=l.DogStrah AND l.VidDog=1 "
+                  "JOIN Kontragent k ON k.Kod=l.Kontr WHERE d.Num='2' ORDER BY l.Kod) k").toString(), "ООО Вектор,Петров");
+    EXPECT_EQ(one("SELECT DogStrah FROM Vznos WHERE Num='1'").toInt(), 102);
+    EXPECT_EQ(one("SELECT v.DogStrah = d.Kod FROM Vznos v, DogovorKASKO d WHERE v.Num='2' AND d.Num='1'").toInt(), 1);
+}
+
 // The merge is killed after its fifth contract; the target then holds the contracts of the
 // groups committed before, each with all its drivers, and a new run completes the rest once.
 TEST_F(Merge, AKillInTheMiddleLeavesOnlyWholeContracts)

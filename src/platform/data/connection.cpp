@@ -354,6 +354,9 @@ void Connection::close()
         writers_.clear();
     }
     tables_.clear();
+    for (sqlite3_stmt* st : std::as_const(commands_))
+        sqlite3_finalize(st);
+    commands_.clear();
     QSqlDatabase db = database();
     db.close();
 }
@@ -404,13 +407,36 @@ QVariant Connection::scalar(const QString& sql, const Params& params)
     return q.value(0);
 }
 
+// Transactions run once per row of bulk work: straight on SQLite, prepared once, without a
+// Qt query each.
+void Connection::command(const QByteArray& sql)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    sqlite3* h = handle();
+    if (!h)
+        throw Error(QStringLiteral("нет доступа к драйверу SQLite"));
+    sqlite3_stmt*& st = commands_[sql];
+    if (!st && sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(h));
+        sqlite3_finalize(st);
+        commands_.remove(sql);
+        throw Error(why);
+    }
+    const int rc = sqlite3_step(st);
+    const QString why = rc == SQLITE_DONE || rc == SQLITE_ROW ? QString() : QString::fromUtf8(sqlite3_errmsg(h));
+    sqlite3_reset(st);
+    if (!why.isNull())
+        throw Error(why);
+}
+
 void Connection::begin()
 {
     open();
     if (depth_ == 0)
-        run(QStringLiteral("BEGIN IMMEDIATE"));
+        command("BEGIN IMMEDIATE");
     else
-        run(QStringLiteral("SAVEPOINT vlt_sp%1").arg(depth_));
+        command("SAVEPOINT vlt_sp" + QByteArray::number(depth_));
     ++depth_;
 }
 
@@ -420,9 +446,9 @@ void Connection::commit()
         throw Error(QStringLiteral("Транзакция не начата"));
     // A failed COMMIT leaves the transaction open for the guard to roll back.
     if (depth_ == 1)
-        run(QStringLiteral("COMMIT"));
+        command("COMMIT");
     else
-        run(QStringLiteral("RELEASE vlt_sp%1").arg(depth_ - 1));
+        command("RELEASE vlt_sp" + QByteArray::number(depth_ - 1));
     if (--depth_ == 0)
         writers_.clear();
 }
@@ -433,10 +459,10 @@ void Connection::rollback()
         return;
     --depth_;
     if (depth_ == 0) {
-        run(QStringLiteral("ROLLBACK"));
+        command("ROLLBACK");
     } else {
-        run(QStringLiteral("ROLLBACK TO vlt_sp%1").arg(depth_));
-        run(QStringLiteral("RELEASE vlt_sp%1").arg(depth_));
+        command("ROLLBACK TO vlt_sp" + QByteArray::number(depth_));
+        command("RELEASE vlt_sp" + QByteArray::number(depth_));
     }
     // Rows the datasets read or wrote inside may be gone: let them read again.
     const auto writers = writers_;
@@ -538,6 +564,25 @@ void Transaction::rollback()
         return;
     done_ = true;
     c_.rollback();
+}
+
+BulkWork::BulkWork(Connection& c, int cacheMiB) : c_(c)
+{
+    cacheSize_ = c_.scalar(QStringLiteral("PRAGMA cache_size"));
+    tempStore_ = c_.scalar(QStringLiteral("PRAGMA temp_store"));
+    c_.run(QStringLiteral("PRAGMA cache_size=%1").arg(-qint64(cacheMiB) * 1024));
+    c_.run(QStringLiteral("PRAGMA temp_store=MEMORY"));
+}
+
+BulkWork::~BulkWork()
+{
+    if (!c_.isOpen())
+        return;
+    try {
+        c_.run(QStringLiteral("PRAGMA cache_size=%1").arg(cacheSize_.toLongLong()));
+        c_.run(QStringLiteral("PRAGMA temp_store=%1").arg(tempStore_.toInt()));
+    } catch (...) {
+    }
 }
 
 } // namespace vlt::data

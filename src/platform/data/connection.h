@@ -20,6 +20,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace vlt::data {
 
@@ -110,6 +111,7 @@ private:
     void applyOptions();
     void registerFunctions();
     QSqlQuery prepare(const QString& sql, const Params& params);
+    void command(const QByteArray& sql);
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
 
     QString connectionName_;
@@ -119,6 +121,7 @@ private:
     bool readOnly_ = false;
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
+    QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements, prepared once
     QList<QPointer<Dataset>> writers_;
 };
 
@@ -137,6 +140,22 @@ public:
 private:
     Connection& c_;
     bool done_ = false;
+};
+
+// Bulk work over many rows (a merge of another database): for its length the page cache
+// holds a large part of the file, so that scattered index updates and key look-ups do not go
+// to the disk each time, and the sub-journals of savepoints stay in memory. The settings
+// the connection had come back at the end.
+class BulkWork {
+public:
+    explicit BulkWork(Connection& c, int cacheMiB = 64);
+    ~BulkWork();
+    BulkWork(const BulkWork&) = delete;
+    BulkWork& operator=(const BulkWork&) = delete;
+
+private:
+    Connection& c_;
+    QVariant cacheSize_, tempStore_;
 };
 
 } // namespace vlt::data

@@ -66,6 +66,11 @@ std::optional<Search> counterpartySearch(Role role, const QVariantMap& s)
     }
     if (anyNull(r.params))
         return std::nullopt;
+    r.table = QStringLiteral("Kontragent");
+    QVariantMap columns;
+    for (auto it = r.params.cbegin(); it != r.params.cend(); ++it)
+        columns.insert(it.key().mid(1), it.value()); // "pINN" compares INN
+    r.anyOf = {columns};
     return r;
 }
 
@@ -78,13 +83,17 @@ std::optional<Search> vehicleSearch(const QVariantMap& s)
     const QString head = QStringLiteral("SELECT Kod FROM ZTS WHERE ");
     const QString tail = QStringLiteral(" ORDER BY Kod LIMIT 1");
     const QString body = QStringLiteral("ZTS.Kuzov=:pKuzov AND ZTS.RegZnak=:pRegZnak");
+    const QString table = QStringLiteral("ZTS");
+    const QVariantMap sameVin = {{QStringLiteral("VIN"), vin}};
+    const QVariantMap sameBody = {{QStringLiteral("Kuzov"), kuzov}, {QStringLiteral("RegZnak"), reg}};
     if (byVin && byBody)
         return Search{head + QStringLiteral("ZTS.VIN=:pVIN OR ") + body + tail,
-                      {{QStringLiteral("pVIN"), vin}, {QStringLiteral("pKuzov"), kuzov}, {QStringLiteral("pRegZnak"), reg}}};
+                      {{QStringLiteral("pVIN"), vin}, {QStringLiteral("pKuzov"), kuzov}, {QStringLiteral("pRegZnak"), reg}},
+                      table, {sameVin, sameBody}};
     if (byVin)
-        return Search{head + QStringLiteral("ZTS.VIN=:pVIN") + tail, {{QStringLiteral("pVIN"), vin}}};
+        return Search{head + QStringLiteral("ZTS.VIN=:pVIN") + tail, {{QStringLiteral("pVIN"), vin}}, table, {sameVin}};
     if (byBody)
-        return Search{head + body + tail, {{QStringLiteral("pKuzov"), kuzov}, {QStringLiteral("pRegZnak"), reg}}};
+        return Search{head + body + tail, {{QStringLiteral("pKuzov"), kuzov}, {QStringLiteral("pRegZnak"), reg}}, table, {sameBody}};
     return std::nullopt;
 }
 
@@ -125,7 +134,10 @@ Search receiptDuplicate(const QVariantMap& s)
     if (!blank(s.value(QStringLiteral("Num"))))
         return {QStringLiteral("SELECT Num FROM Vznos WHERE Vznos.Seriya IS :pDS_Ser AND Vznos.Num=:pDS_Num LIMIT 1"),
                 {{QStringLiteral("pDS_Ser"), s.value(QStringLiteral("Seriya"))},
-                 {QStringLiteral("pDS_Num"), s.value(QStringLiteral("Num"))}}};
+                 {QStringLiteral("pDS_Num"), s.value(QStringLiteral("Num"))}},
+                QStringLiteral("Vznos"),
+                {},
+                std::pair{s.value(QStringLiteral("Seriya")), s.value(QStringLiteral("Num"))}};
     Search r{QStringLiteral("SELECT Kod FROM Vznos WHERE ifnull(Vznos.Num, '')=''"), {}};
     for (const char* c : {"Seriya", "Date", "VidDog", "SerDS", "NumDS", "NumVzn", "StrahPrem", "CDate", "DSTime"}) {
         const QString col = QLatin1String(c);
@@ -138,9 +150,17 @@ Search receiptDuplicate(const QVariantMap& s)
 
 Search contractDuplicate(const QString& table, const QVariantMap& s)
 {
-    return {QStringLiteral("SELECT Num FROM %1 WHERE %1.Seriya IS :pDS_Ser AND %1.Num IS :pDS_Num LIMIT 1").arg(table),
-            {{QStringLiteral("pDS_Ser"), s.value(QStringLiteral("Seriya"))},
-             {QStringLiteral("pDS_Num"), s.value(QStringLiteral("Num"))}}};
+    // The statement returns the number, so a NULL number is never a duplicate.
+    Search r{QStringLiteral("SELECT Num FROM %1 WHERE %1.Seriya IS :pDS_Ser AND %1.Num IS :pDS_Num LIMIT 1").arg(table),
+             {{QStringLiteral("pDS_Ser"), s.value(QStringLiteral("Seriya"))},
+              {QStringLiteral("pDS_Num"), s.value(QStringLiteral("Num"))}},
+             table,
+             {},
+             {}};
+    const QVariant num = s.value(QStringLiteral("Num"));
+    if (num.isValid() && !num.isNull())
+        r.seriesNumber = std::pair{s.value(QStringLiteral("Seriya")), num};
+    return r;
 }
 
 QString sourceVersionLine(const QVariant& v)

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <utility>
 
 namespace vlt::rules::merge {
 
@@ -23,10 +24,18 @@ struct KindPlan {
 };
 KindPlan plan(Kind kind);
 
-// A search of the target with its bound values.
+// A search of the target with its bound values. Searches that only compare columns for
+// equality also say so as data, for look-ups that do not run the statement: the row of
+// `table` with the lowest Kod whose columns equal the values of at least one of `anyOf`
+// (column -> value; a NULL equals nothing). Empty for searches of another form.
 struct Search {
     QString sql;
     QVariantMap params;
+    QString table;
+    QList<QVariantMap> anyOf;
+    // Or: whether `table` has a row of this series (a NULL series equals a NULL one) and this
+    // number, which is not NULL.
+    std::optional<std::pair<QVariant, QVariant>> seriesNumber;
 };
 // The policyholder: a legal entity (type 1) by taxpayer number alone, anyone else by name and
 // passport series and number. Beneficiary: a legal entity by name and taxpayer number. Driver:
