@@ -137,7 +137,7 @@ void TForm1::Download()
     cancel_ = false;
     thread_ = new TDownLoader(plan(ProgPath, settings_, Proxy), &cancel_, this);
     connect(thread_, &TDownLoader::progress, this, &TForm1::MyProgress, Qt::QueuedConnection);
-    connect(thread_, &QThread::finished, this, guarded([this](auto&&...) { thrTerminate(); }));
+    connect(thread_, &QThread::finished, this, guarded([this] { thrTerminate(); }));
     thread_->start();
 }
 

@@ -125,7 +125,7 @@ void TForm1::buildFrame()
     Image16 = badge("Image16", QStringLiteral("RU"), QStringLiteral("РУССКИЙ"));
     Image17 = badge("Image17", QStringLiteral("EN"), QStringLiteral("АНГЛИЙСКИЙ"));
     Image17->hide();
-    connect(Timer1, &QTimer::timeout, this, vlt::guarded([this](auto&&...) { Timer1Timer(); }));
+    connect(Timer1, &QTimer::timeout, this, vlt::guarded([this] { Timer1Timer(); }));
     Timer1->start();
     connectTabFrame();
     // Saving a contract (calc/save_command.cpp).

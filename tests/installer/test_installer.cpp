@@ -202,6 +202,49 @@ TEST(Signature, VerifiesOnlyTheSignedBytesWithTheRightKey)
         EXPECT_TRUE(vlt::sig::publicKeyFromHex(bad).isEmpty()) << bad.toStdString();
 }
 
+TEST(Signature, FileIsCheckedPieceByPieceExactlyAsInMemory)
+{
+    // The file check hashes as it reads; it must agree with the library's own check on every
+    // message and every damaged signature, including a message longer than its buffer.
+    const KeyPair k = makeKeys();
+    const KeyPair other = makeKeys();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vlt.zip"));
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    randombytes_buf(big.data(), size_t(big.size()));
+    for (const QByteArray& message : {QByteArray(), QByteArray("archive bytes"), big}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(message);
+        f.close();
+        const QByteArray good = sign(message, k);
+        // S + L: the same point equation, but a second encoding that must be refused.
+        QByteArray plusOrder = good;
+        static const unsigned char order[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
+                                                0xa2, 0xde, 0xf9, 0xde, 0x14, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0, 0, 0, 0x10};
+        unsigned carry = 0;
+        for (int i = 0; i < 32; ++i) {
+            const unsigned sum = quint8(plusOrder[32 + i]) + order[i] + carry;
+            plusOrder[32 + i] = char(sum & 0xff);
+            carry = sum >> 8;
+        }
+        QList<QPair<QByteArray, QByteArray>> cases = {{good, k.publicKey}, {good, other.publicKey},
+                                                      {plusOrder, k.publicKey}, {QByteArray(64, '\0'), k.publicKey}};
+        for (int bit : {0, 7, 31 * 8, 32 * 8, 40 * 8 + 3, 63 * 8 + 7}) {
+            QByteArray flipped = good;
+            flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
+            cases.append({flipped, k.publicKey});
+        }
+        for (const auto& [sig, key] : cases) {
+            SCOPED_TRACE(sig.toHex().toStdString());
+            EXPECT_EQ(vlt::sig::verifyFile(path, sig, key), vlt::sig::verify(message, sig, key));
+        }
+        EXPECT_TRUE(vlt::sig::verifyFile(path, good, k.publicKey));
+    }
+    EXPECT_FALSE(vlt::sig::verifyFile(dir.filePath(QStringLiteral("none.zip")), sign("", k), k.publicKey));
+}
+
 TEST(Install, OnlyASignedSafeArchiveChangesTheProgramFolder)
 {
     const KeyPair keys = makeKeys();
