@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "platform/file_swap.h"
+
 #include "shell/data_module.h"
 #include "shell/form1.h"
 #include "shell/splash.h"
@@ -61,6 +63,9 @@ void startUp(StartupObserver* observer, bool showSplash)
     if (observer)
         observer->status(splash->Label1->text());
 
+    // An update killed while it replaced the program's files is rolled back first (the
+    // installer does the same when it starts), so no mix of two versions ever runs.
+    vlt::files::recover(programFolder());
     DataModule20 = new TDataModule20(qApp);
     if (observer)
         observer->created(QStringLiteral("DataModule20"));

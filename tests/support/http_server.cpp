@@ -201,7 +201,8 @@ void HttpServer::handle(int fd)
         return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
     head += "Content-Type: " + r.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(r.body.size() * qMax<qint64>(1, r.bodyRepeat)) + "\r\n";
+    if (!r.omitLength)
+        head += "Content-Length: " + QByteArray::number(r.body.size() * qMax<qint64>(1, r.bodyRepeat)) + "\r\n";
     for (const auto& h : r.headers)
         head += h.first + ": " + h.second + "\r\n";
     head += "Connection: close\r\n\r\n";
