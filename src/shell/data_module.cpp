@@ -156,6 +156,12 @@ TDataModule20::TDataModule20(QObject* parent) : QObject(parent)
     ADOConnection1 = new vlt::data::Connection(this);
     ADOConnection1->setObjectName(QStringLiteral("ADOConnection1"));
     ADOConnection1->setBeforeConnect([this] { return ADOConnection1BeforeConnect(); });
+    // A database that cannot be written is said when it opens, not at the first save.
+    connect(ADOConnection1, &vlt::data::Connection::opened, this, [this] {
+        const QString why = ADOConnection1->whyReadOnly();
+        if (!why.isEmpty())
+            vlt::dlg::warning(why);
+    });
 
     ADOTableNastroyki = table(QStringLiteral("ADOTableNastroyki"), QStringLiteral("Nastroyki"));
     ADOTableOrganization = table(QStringLiteral("ADOTableOrganization"), QStringLiteral("Organization"));

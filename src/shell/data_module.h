@@ -18,6 +18,10 @@
 // The database path as read from db.ini (or just written to it); kept for the run.
 extern QString DBPath;
 
+// Shown on the main window's status line while a statement waits for another workstation.
+inline const QString kWaitingForDatabase = QStringLiteral(
+    "Ожидание базы данных: другое рабочее место сохраняет данные...");
+
 class TDataModule20 : public QObject {
     Q_OBJECT
 public:
