@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "platform/file_swap.h"
+#include "platform/widgets/clean_input.h"
 
 #include "shell/data_module.h"
 #include "shell/form1.h"
@@ -66,6 +67,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     // An update killed while it replaced the program's files is rolled back first (the
     // installer does the same when it starts), so no mix of two versions ever runs.
     vlt::files::recover(programFolder());
+    vlt::widgets::cleanInputEverywhere();
     DataModule20 = new TDataModule20(qApp);
     if (observer)
         observer->created(QStringLiteral("DataModule20"));
