@@ -116,6 +116,9 @@ std::optional<int> serverVersionOf(const QByteArray& body, bool failed)
 // The check's answer, back on the window thread while the program has gone on.
 void checkAnswered(std::optional<int> server)
 {
+    // The program may have been ended meanwhile (the 30-day rule): nothing more is said.
+    if (vlt::program::ended())
+        return;
     if (!server) {
         vlt::dlg::message(kNoConnection);
         return;
