@@ -4,6 +4,7 @@
 
 #include "calc/dago_tab.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
@@ -381,6 +382,8 @@ void resetTab(TForm1* f, int tab)
         PrMsgRegKASKO = PrMsgSkidKASKO = PrMsgPredKASKO = PrMsgMinKASKO = false;
         StrahInVod = false;
         KItogKASKO = 0;
+        if (FNFran)
+            FNFran->clearChoice();
         f->kasko->calc->DelKASKOLica();
         f->kasko->calc->KolVod();
         f->kasko->calc->lockExperienceAndAge();

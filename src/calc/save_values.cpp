@@ -4,6 +4,7 @@
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -278,14 +279,6 @@ QString textOf(const QWidget* w)
 
 QString nameOf(const QObject* o) { return o ? o->objectName() : QString(); }
 
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
-
 // The sources of one row, in the order the save writes them.
 class Sources {
 public:
@@ -444,13 +437,11 @@ QList<Source> kaskoSources(TForm1* form)
     s.check("PrNeobFran", c->CheckBox16);
     if (c->CheckBox16->isChecked()) {
         s.text("NFranshiza", c->Label35);
-        // The optional-deductible window's own choices, once that window has them.
-        QWidget* window = topLevel(QStringLiteral("FNFran"));
-        if (auto* kind = window ? window->findChild<QComboBox*>(QStringLiteral("CB_VidFran")) : nullptr)
-            s.index("VidNFran", kind);
-        if (c->CB_VarProl->currentIndex() == 0) {
-            if (auto* row = window ? window->findChild<vlt::widgets::DBLookupCombo*>(QStringLiteral("DBL_NFran")) : nullptr)
-                s.key("IndNFran", row);
+        // The choices of the deductible window; a last-year tariff brings its amount without a row.
+        if (FNFran) {
+            s.index("VidNFran", FNFran->CB_VidFran);
+            if (c->CB_VarProl->currentIndex() == 0)
+                s.key("IndNFran", FNFran->DBL_NFran);
         }
     }
     s.text("PUS1", d->Edit73);

@@ -503,3 +503,14 @@ void TForm1::applyRequiredFieldMarking()
     default: break; // the cargo tab has no required fields
     }
 }
+
+void vlt::calc::showPrinting(TForm1* form, int tab, bool premium)
+{
+    if (!form || !form->frame)
+        return;
+    form->frame->Image8->setVisible(premium);
+    form->frame->Label21->setEnabled(premium);
+    for (const QString& name : rules::premiumPrintItems(tab))
+        if (QAction* a = form->menu[name])
+            a->setEnabled(premium);
+}

@@ -38,6 +38,14 @@ bool numberFromBlanks(int kind, const Handle& row, const QString& noBlankMessage
 
 } // namespace vlt::calc::liverow
 
+namespace vlt::calc {
+
+// A premium computation's end: with a premium the print picture shows, its caption and the
+// tab's print items are enabled; without one they are hidden and disabled.
+void showPrinting(TForm1* form, int tab, bool premium);
+
+} // namespace vlt::calc
+
 // Reports a page control's change of page only when the user made it (a click on a tab,
 // the keyboard or the wheel on its tab bar, Ctrl+Tab); code that selects a page is not
 // reported and runs the frame routine itself.

@@ -36,6 +36,11 @@ bool itemShown(const QString& item, int tab)
 
 } // namespace
 
+QStringList premiumPrintItems(int tab)
+{
+    return printItemsOf(tab);
+}
+
 const QStringList& printItemNames()
 {
     static const QStringList names = {QStringLiteral("M_K"), QStringLiteral("M_U"), QStringLiteral("M_Z"),

@@ -1,5 +1,7 @@
 #include "printing/office_documents.h"
+#include "printing/kasko_application_form.h"
 #include "printing/print_panel.h"
+#include "printing/print_values.h"
 
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
@@ -71,13 +73,6 @@ bool saved(TForm1* form)
 {
     Dataset* t = DataModule20->ADOTableDogovorKASKO;
     return t->isActive() && !t->isEmpty() && t->asString(QStringLiteral("Num")) == form->kasko->data->EditNumKASKO->text();
-}
-
-Dataset* subdivisionRow()
-{
-    Dataset* q = DataModule20->ADOQueryNastroyki;
-    q->open();
-    return q;
 }
 
 DocumentState state(TForm1* form)
@@ -152,21 +147,21 @@ Subdivision subdivisionOf(Dataset* q)
     return s;
 }
 
-// An amount shown on the tab; a text that is not a number ends the command with the
-// conversion error.
-text::Money amountOf(const QString& shown)
-{
-    const text::Parsed<text::Money> m = text::parseMoney(shown);
-    if (!m.ok())
-        throw Error(QStringLiteral("\"%1\" не является числом").arg(shown));
-    return m.value;
-}
-
 } // namespace
 
 void PrintPrVZR()
 {
     shellwin::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
+}
+
+void M_ZClick(TForm1* form)
+{
+    hidePrintPanel();
+    switch (form->PageControl1->currentIndex()) {
+    case 3: PrintPrVZR(); break;
+    case 0: printKaskoApplication(form); break;
+    default: break;
+    }
 }
 
 void M_PRFBClick(TForm1* form)

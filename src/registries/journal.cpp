@@ -14,6 +14,7 @@
 #include "shell/form1.h"
 #include "shell/help.h"
 #include "shell/windows.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+
+using vlt::widgets::named;
 
 namespace journal = vlt::rules::journal;
 using vlt::data::Dataset;
@@ -95,10 +98,6 @@ TFDSList::TFDSList(QWidget* parent)
 
 void TFDSList::build()
 {
-    const auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     QHBoxLayout* keys = buildList(
         grid(),
         [&](QHBoxLayout* row) {
@@ -143,6 +142,7 @@ void TFDSList::build()
     ProlKey = named(new QPushButton(QStringLiteral("Ввести на основании"), this), "ProlKey");
     ProlKey->setAutoDefault(false);
     keys->insertWidget(keys->indexOf(DeleteKey), ProlKey);
+    vlt::widgets::tabOrder({EditKey, ProlKey, DeleteKey});
     ButHelp = named(new QPushButton(QStringLiteral("Справка"), this), "ButHelp");
     ButHelp->setAutoDefault(false);
     keys->addWidget(ButHelp);

@@ -1,6 +1,8 @@
 #include "registries/journal_actions.h"
 
+#include "calc/dago_tab.h"
 #include "calc/new_calculation_resets.h"
+#include "calc/ns_tab.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_state.h"
@@ -12,7 +14,6 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
 #include "registries/reopen.h"
-#include "registries/reopen_hooks.h"
 #include "rules/registries/journal_rules.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"
@@ -184,7 +185,7 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
         uncheck(form, {"CB_KassaDAGO"});
         text(form, "EditKvitDAGO", QString());
         text(form, "EditOsnDAGO", numOld);
-        hooks::RaschetDAGO(form);
+        form->dago->RaschetDAGO();
         break;
     case journal::VZR:
         text(form, "EditNumVZR", QStringLiteral("000"));
@@ -219,7 +220,7 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
     }
     reopen::fillPersons(form, kind, kod, false);
     if (kind == journal::NS)
-        hooks::NSTarif(form);
+        form->ns->NSTarif();
     DataModule20->ADOQuery->close();
     form->TabControl();
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "rules/registries/lat_to_rus.h"
 #include "registries/pick_roles.h"
 #include "shell/data_module.h"
@@ -91,9 +92,7 @@ TFKontrag::TFKontrag(QWidget* parent) : TVltWindow(QStringLiteral("FKontrag"), Q
         return c;
     };
     auto label = [&](const char* name, const QString& text, QWidget* owner, QWidget* field) {
-        auto* l = new QLabel(text, owner);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(field);
+        QLabel* l = vlt::widgets::caption(text, owner, name, field);
         labels_.insert(field, l);
         return l;
     };

@@ -10,6 +10,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"
 #include "shell/globals.h"
@@ -174,7 +175,9 @@ TFObj::TFObj(QWidget* parent)
             auto* n = new QLabel(QStringLiteral(" Номер"), this);
             n->setObjectName(QStringLiteral("Label") + QLatin1String(name) + QStringLiteral("_N"));
             n->setBuddy(number);
-            docs->addWidget(l, row, 0);
+            n->setIndent(6); // clear of the series field before it
+            // Right-aligned, so that each "Серия" of the caption stands beside its own field.
+            docs->addWidget(l, row, 0, Qt::AlignRight | Qt::AlignVCenter);
             docs->addWidget(series, row, 1);
             docs->addWidget(n, row, 2);
             docs->addWidget(number, row, 3);
@@ -203,6 +206,9 @@ TFObj::TFObj(QWidget* parent)
         g->addLayout(day, r + 1, 1);
     }
     r += 2;
+    // Tab reads the two document rows first, then the row of their dates.
+    vlt::widgets::tabOrder({DBEditPTS_S, DBEditPTS_N, DBEditSvid_S, DBEditSvid_N, DBDateTimePTSDate, DBCheckBoxPTS,
+                            DBDateTimeSvidDate, DBEditMassaMax});
     cell(caption(QStringLiteral(" Разрешенная максимальная масса (для грузовых ТС)*"), DBEditMassaMax), DBEditMassaMax,
          0, 2);
     r += 2;

@@ -2,6 +2,7 @@
 
 #include "platform/data/dataset.h"
 #include "platform/errors.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QAction>
 #include <QColor>
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+
+using vlt::widgets::named;
 
 namespace vlt::registries {
 
@@ -79,10 +82,6 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
                                       const std::function<void(QHBoxLayout*)>& searchRow,
                                       const QList<Column>& columns)
 {
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     auto* v = new QVBoxLayout(this);
 
     Label2 = named(new QLabel(QStringLiteral(

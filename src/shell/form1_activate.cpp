@@ -3,6 +3,7 @@
 #include "shell/form1.h"
 
 #include "calc/dago_tab.h"
+#include "exchange/export_run.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -160,6 +161,9 @@ void TForm1::FormActivate()
     dago->Label312->setEnabled(spb);
     if (!spb && dago->ComboBox26->count() > 0)
         dago->ComboBox26->setCurrentIndex(0);
+
+    // 15. The contracts (receipts) whose documents were just printed go to the insurer.
+    vlt::exchange::actOnUploadRequests();
 
     // 16. Once per run, the greeting with the release notes.
     vlt::shellwin::showGreetingOnce();

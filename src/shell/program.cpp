@@ -10,8 +10,11 @@
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
 #include "calc/opis.h"
+#include "printing/kasko_reports.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
+#include "printing/receipt_print.h"
+#include "printing/vzr_policy_print.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -92,6 +95,9 @@ void startUp(StartupObserver* observer, bool showSplash)
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
     printing::wireOfficeDocuments(Form1);
+    printing::wireKaskoReports(Form1);
+    printing::wireVzrPolicy();
+    printing::wireReceipts();
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;

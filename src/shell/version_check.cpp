@@ -1,5 +1,7 @@
 #include "shell/version_check.h"
 
+#include "exchange/export_run.h"
+
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -120,6 +122,7 @@ void checkAnswered(std::optional<int> server)
     if (vlt::program::ended())
         return;
     if (!server) {
+        // No reminders either in this run: the user has just been told there is no network.
         vlt::dlg::message(kNoConnection);
         return;
     }
@@ -131,6 +134,7 @@ void checkAnswered(std::optional<int> server)
             return;
     }
     // A check that got an answer goes on to the reminders of undelivered contracts.
+    vlt::exchange::remindUndelivered();
 }
 
 } // namespace
@@ -143,8 +147,10 @@ int fetchServerVersion(int timeoutMs)
 
 void CheckRnw()
 {
-    if (!settingsRow()->asBool(QStringLiteral("Rnw")))
+    if (!settingsRow()->asBool(QStringLiteral("Rnw"))) {
+        vlt::exchange::remindUndelivered();
         return;
+    }
     const VersionRequest r = versionRequest(vlt::settings::load(ProgPath).versionCheckTimeoutMs);
     vlt::net::httpGetInBackground(
         r.url, r.options, QCoreApplication::instance(),

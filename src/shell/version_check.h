@@ -55,7 +55,8 @@ int fetchServerVersion(int timeoutMs);
 // Once per run at the first activation, when Nastroyki.Rnw is on. The request runs in the
 // background within the installation's deadline and the activation goes on; its answer asks
 // to update when the server has a newer version (Yes runs Rnwat). A failed request, or an
-// answer that is no version, says that the check is not possible.
+// answer that is no version, says that the check is not possible and ends there; a check that
+// got its answer (or is switched off) goes on to the reminders of undelivered contracts.
 void CheckRnw();
 // The new-version command: a newer version starts the installer with the program folder as
 // its argument and ends the program; otherwise says that nothing is needed. A failed request

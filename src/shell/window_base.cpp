@@ -20,12 +20,12 @@ void TVltWindow::done(int result)
         vlt::activation::modalWindowClosed();
 }
 
-TPendingWindow::TPendingWindow(const QString& variable, const QString& caption, QWidget* parent)
+TReportFormWindow::TReportFormWindow(const QString& variable, const QString& caption, QWidget* parent)
     : TVltWindow(variable, caption, parent)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* note = new QLabel(QStringLiteral("Это окно пока не реализовано."), this);
-    note->setObjectName(QStringLiteral("PendingNote"));
+    auto* note = new QLabel(QStringLiteral("Печатная форма «%1» выводится в окне предварительного просмотра.").arg(caption), this);
+    note->setObjectName(QStringLiteral("ReportFormNote"));
     note->setAlignment(Qt::AlignCenter);
     layout->addWidget(note);
     resize(420, 160);

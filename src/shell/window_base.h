@@ -12,9 +12,11 @@ public:
     void done(int result) override;
 };
 
-// A window whose content comes later: it says so instead of pretending to work.
-class TPendingWindow : public TVltWindow {
+// The window that holds a report form for the run, as start-up creates every form. The form
+// itself is laid out afresh for each print and shown in the preview; its window is never
+// shown to the user, and says what it is when it is looked at.
+class TReportFormWindow : public TVltWindow {
     Q_OBJECT
 public:
-    TPendingWindow(const QString& variable, const QString& caption, QWidget* parent = nullptr);
+    TReportFormWindow(const QString& variable, const QString& caption, QWidget* parent = nullptr);
 };

@@ -2,14 +2,15 @@
 
 #include "shell/data_module.h"
 #include "shell/form1.h"
-#include "exchange/pending_windows.h"
-#include "printing/pending_windows.h"
+// Export window
+#include "exchange/xml_bord.h"
+#include "exchange/agent_act.h"
+#include "printing/report_windows.h"
 #include "printing/print_from_file.h"
-#include "calc/pending_windows.h"
+// Optional deductible window
+#include "calc/kasko/nfran.h"
 // Travel territories window
 #include "calc/vzr/ter_vzr.h"
-#include "shell/pending_windows.h"
-#include "registries/pending_windows.h"
 // Contracts journal
 #include "registries/journal.h"
 // Counterparty list
@@ -27,6 +28,10 @@
 #include "shell/podr_vlt.h"
 // Greeting window
 #include "shell/privet.h"
+// Data maintenance: deletion of marked records, merge of another database, blanks directory
+#include "registries/bso.h"
+#include "registries/del_ob.h"
+#include "registries/uni_bd.h"
 
 #include <QHash>
 #include <functional>

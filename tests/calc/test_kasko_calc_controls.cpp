@@ -74,7 +74,6 @@ TEST_F(KaskoCalcControls, TheWindowsKaskoTabCarriesThePageWithItsNamedControls)
     TKaskoCalcPage* calc = Form1->kasko->calc;
     ASSERT_NE(calc, nullptr);
     QWidget* sheet = Form1->kasko->TabKaskoRaschet;
-    EXPECT_EQ(sheet->findChild<QWidget*>(QStringLiteral("PendingNote")), nullptr);
     for (QWidget* w : {static_cast<QWidget*>(calc->ComboBox14), static_cast<QWidget*>(calc->GroupBox3),
                        static_cast<QWidget*>(calc->Label9), static_cast<QWidget*>(calc->PanSkid),
                        static_cast<QWidget*>(calc->Pan_Prol), static_cast<QWidget*>(calc->DBL_VarStrah)}) {

@@ -3,6 +3,7 @@
 // so the window keeps answering; Button7 stays disabled until it ends, and the answer is
 // handled back on the window thread, where the premiums are recomputed only after a rate came.
 #include "calc/vzr_tab.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/net.h"
@@ -84,10 +85,13 @@ void TVzrTab::Button7Click()
         }
     });
     QPointer<TVzrTab> self(this);
-    connect(worker, &QThread::finished, this, [self, worker, body, failed] {
+    // Pending until the answer has been handled on the window thread.
+    auto busy = std::make_shared<vlt::busy::Token>();
+    connect(worker, &QThread::finished, this, [self, worker, body, failed, busy] {
         worker->deleteLater();
         if (self)
             vlt::runGuarded([&] { self->rateArrived(*body, *failed); });
+        busy->release();
     });
     worker->start();
 }

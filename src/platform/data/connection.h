@@ -100,6 +100,8 @@ public:
     // Empty when the open database can be written; otherwise why not (a DbError message):
     // the file is read-only, or its folder takes no journal file.
     QString whyReadOnly() const;
+    // Opens the file for reading only (another database that must not change); before open().
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // Opens when closed (running the before-connect handler); a missing or unreadable
     // file is a vlt::Error that names the path. No file is ever created.
@@ -152,6 +154,7 @@ private:
     std::function<void(bool)> waiting_;
     bool waitShown_ = false;
     int waitedMs_ = 0;
+    bool readOnly_ = false;
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
     QList<QPointer<Dataset>> writers_;
