@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/ini.h"
 #include "shell/program.h"
+#include "shell/windows.h"
 
 #include <QDir>
 
@@ -320,6 +321,12 @@ TDataModule20::Dataset* TDataModule20::query(const QString& name, const QString&
     ds->setSql(sql);
     into << ds;
     return ds;
+}
+
+TDataModule20::~TDataModule20()
+{
+    if (DataModule20 == this)
+        DataModule20 = nullptr;
 }
 
 QString TDataModule20::ADOConnection1BeforeConnect()

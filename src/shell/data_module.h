@@ -29,6 +29,9 @@ public:
     using DataSource = vlt::data::DataSource;
 
     explicit TDataModule20(QObject* parent = nullptr);
+    // Clears DataModule20 first when it is this one: controls bound to the datasets react to
+    // their destruction, and must then find no data module rather than half of one.
+    ~TDataModule20() override;
 
     // Runs before every connect: reads db.ini (asking on the first run) and gives the path.
     QString ADOConnection1BeforeConnect();
