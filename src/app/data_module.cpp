@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/ini.h"
 #include "app/program.h"
+#include "app/windows.h"
 
 #include <QDir>
 
@@ -156,6 +157,12 @@ TDataModule20::TDataModule20(QObject* parent) : QObject(parent)
     ADOConnection1 = new vlt::data::Connection(this);
     ADOConnection1->setObjectName(QStringLiteral("ADOConnection1"));
     ADOConnection1->setBeforeConnect([this] { return ADOConnection1BeforeConnect(); });
+    // A database that cannot be written is said when it opens, not at the first save.
+    connect(ADOConnection1, &vlt::data::Connection::opened, this, [this] {
+        const QString why = ADOConnection1->whyReadOnly();
+        if (!why.isEmpty())
+            vlt::dlg::warning(why);
+    });
 
     ADOTableNastroyki = table(QStringLiteral("ADOTableNastroyki"), QStringLiteral("Nastroyki"));
     ADOTableOrganization = table(QStringLiteral("ADOTableOrganization"), QStringLiteral("Organization"));
@@ -314,6 +321,12 @@ TDataModule20::Dataset* TDataModule20::query(const QString& name, const QString&
     ds->setSql(sql);
     into << ds;
     return ds;
+}
+
+TDataModule20::~TDataModule20()
+{
+    if (DataModule20 == this)
+        DataModule20 = nullptr;
 }
 
 QString TDataModule20::ADOConnection1BeforeConnect()

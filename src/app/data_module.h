@@ -18,6 +18,10 @@
 // The database path as read from db.ini (or just written to it); kept for the run.
 extern QString DBPath;
 
+// Shown on the main window's status line while a statement waits for another workstation.
+inline const QString kWaitingForDatabase = QStringLiteral(
+    "Ожидание базы данных: другое рабочее место сохраняет данные...");
+
 class TDataModule20 : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +29,9 @@ public:
     using DataSource = vlt::data::DataSource;
 
     explicit TDataModule20(QObject* parent = nullptr);
+    // Clears DataModule20 first when it is this one: controls bound to the datasets react to
+    // their destruction, and must then find no data module rather than half of one.
+    ~TDataModule20() override;
 
     // Runs before every connect: reads db.ini (asking on the first run) and gives the path.
     QString ADOConnection1BeforeConnect();

@@ -334,6 +334,10 @@ private:
     TKaskoDataPage* dataPage() const;
     // The focus-out of a term date, watched by eventFilter; true when it was one.
     bool termDateLeft(QObject* watched, QEvent* event);
+    // The data page's term dates, compared by address only: events keep arriving while the
+    // window is being destroyed, when it can no longer be asked for its pages.
+    const QObject* termStart_ = nullptr;
+    const QObject* termEnd_ = nullptr;
     bool correcting_ = false; // a creditor bank's correction is computing again
     QWidget* buildVehicle(QWidget* parent);
     QWidget* buildTerms(QWidget* parent);

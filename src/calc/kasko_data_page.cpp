@@ -124,6 +124,7 @@ void TKaskoDataPage::buildDataPage(QWidget* page)
     lv->addWidget(buildConditions(inner));
     lv->addStretch(1);
     ScrollBox1->setWidget(inner);
+    wheelViewport_ = ScrollBox1->viewport();
     ScrollBox1->viewport()->installEventFilter(this);
     v->addWidget(ScrollBox1, 1);
 }
@@ -484,7 +485,7 @@ void TKaskoDataPage::bindData()
 
 bool TKaskoDataPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ScrollBox1 && watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+    if (wheelViewport_ && watched == wheelViewport_ && event->type() == QEvent::Wheel) {
         const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
         const int steps = qMax(1, qAbs(dy) / QWheelEvent::DefaultDeltasPerStep);
         if (dy < 0)

@@ -134,6 +134,11 @@ public:
     // One wheel step moves the lower half by this many pixels.
     static constexpr int WheelStep = 10;
 
+private:
+    // The lower half's viewport, compared by address only: events still arrive while the
+    // scroll box is being destroyed, when it can no longer be asked for its viewport.
+    const QObject* wheelViewport_ = nullptr;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

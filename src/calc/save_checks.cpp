@@ -311,7 +311,11 @@ Verdict checkVzn(const VznSnapshot& s, const Context& c)
     if (c.filial == 1)
         n = receiptNumber(s.number);
     Checks k;
-    k.refuse(s.amount.isEmpty(), kCancelled + QStringLiteral("Не введена сумма взноса!"), QStringLiteral("Edit42"))
+    k.refuse(vlt::text::parseAmount(s.amountTyped).isInvalid(),
+             kCancelled + QStringLiteral("Сумма взноса введена неверно: это не число или в нём больше 14 цифр "
+                                         "до запятой!"),
+             QStringLiteral("Edit42"))
+        .refuse(s.amount.isEmpty(), kCancelled + QStringLiteral("Не введена сумма взноса!"), QStringLiteral("Edit42"))
         .refuse(s.number.isEmpty(),
                 kCancelled + QStringLiteral("Не введен номер квитанции на получение страховой премии!"),
                 QStringLiteral("EditNumVzn"))

@@ -130,6 +130,7 @@ struct TravelAccidentSnapshot {
 
 struct VznSnapshot {
     QString amount;             // LabelVzn
+    QString amountTyped;        // Edit42
     QString number;             // EditNumVzn
     QString policyNumber;       // Edit44
     int polisNumLen = 0;        // characters the policy number must have

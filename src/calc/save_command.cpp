@@ -254,6 +254,7 @@ save::VznSnapshot vznSnapshot(TForm1* f)
     TVznTab* t = f->vzn;
     save::VznSnapshot s;
     s.amount = t->LabelVzn->text();
+    s.amountTyped = t->Edit42->text();
     s.number = t->EditNumVzn->text();
     s.policyNumber = t->Edit44->text();
     s.polisNumLen = t->PolisNumLen;

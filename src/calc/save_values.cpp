@@ -101,6 +101,16 @@ QVariant number(const Source& s, const QString& text, bool integer, bool require
     return d.value;
 }
 
+QVariant amount(const Source& s, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        refuse(s, QStringLiteral("Не заполнено поле %1.").arg(fieldName(s)));
+    const auto m = vlt::text::parseAmount(text);
+    if (!m.ok())
+        notA(s, text, QStringLiteral("числом"));
+    return m.value.toDouble();
+}
+
 QVariant timeOfDay(const Source& s, const QString& text)
 {
     const QTime t = QTime::fromString(text, QStringLiteral("hh:mm"));
@@ -151,6 +161,7 @@ QVariant convert(const Source& s, const TableInfo& table)
     case From::Text: v = textAs(s, c); break;
     case From::Number: v = number(s, s.input.toString(), c.kind == FieldKind::Integer, true); break;
     case From::Integer: v = number(s, s.input.toString(), true, true); break;
+    case From::Amount: v = amount(s, s.input.toString()); break;
     case From::Index: v = s.input.toInt(); break;
     case From::Check: v = s.input.toBool(); break;
     case From::Key:
@@ -240,6 +251,7 @@ public:
     void text(const char* column, const QWidget* w) { add(column, From::Text, textOf(w), w); }
     void number(const char* column, const QWidget* w) { add(column, From::Number, textOf(w), w); }
     void integer(const char* column, const QWidget* w) { add(column, From::Integer, textOf(w), w); }
+    void amount(const char* column, const QWidget* w) { add(column, From::Amount, textOf(w), w); }
     void index(const char* column, const QComboBox* c) { add(column, From::Index, c->currentIndex(), c); }
     void index(const char* column, const vlt::widgets::RadioGroup* g) { add(column, From::Index, g->itemIndex(), g); }
     void check(const char* column, const QAbstractButton* b) { add(column, From::Check, b->isChecked(), b); }
@@ -653,7 +665,7 @@ QList<Source> vznSources(TForm1* form)
     s.text("SerDS", t->Edit43);
     s.text("NumDS", t->Edit44);
     s.index("NumVzn", t->CB_NumVzn);
-    s.number("StrahPrem", t->Edit42);
+    s.amount("StrahPrem", t->Edit42);
     s.date("DSDate", t->DBDateTimeDSDate);
     s.value("CDate", vlt::clk::today());
     s.value("PrXML", true);

@@ -23,6 +23,7 @@ enum class From {
     Text,    // a control's text: as it is for a text column; for a numeric column a number
              // with a decimal comma (an integer for an integer column), empty as NULL
     Number,  // a number with a decimal comma that must be there
+    Amount,  // a money amount that must be there, stored as shown: rounded to kopecks
     Integer, // a whole number that must be there
     Index,   // a list's or radio group's item index
     Check,   // a check box or radio button

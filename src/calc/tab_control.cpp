@@ -169,7 +169,7 @@ void insertIfNone(TForm1* form, int tab)
 
 // ---- the user's page changes
 
-TUserPageChange::TUserPageChange(QTabWidget* tabs) : QObject(tabs), tabs_(tabs)
+TUserPageChange::TUserPageChange(QTabWidget* tabs) : QObject(tabs), tabs_(tabs), tabBar_(tabs->tabBar())
 {
     tabs->installEventFilter(this);
     tabs->tabBar()->installEventFilter(this);
@@ -186,7 +186,7 @@ void TUserPageChange::userInput()
 bool TUserPageChange::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == tabs_->tabBar()) {
+    if (watched == tabBar_) {
         if (type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::Wheel)
             userInput();
         else if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease)

@@ -69,6 +69,8 @@ private:
     void userInput();
 
     QTabWidget* tabs_;
+    // Compared, never called: events still arrive while the page control is being destroyed.
+    const QObject* tabBar_;
     bool userInput_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "installer/installer.h"
 
 #include "platform/errors.h"
+#include "platform/file_swap.h"
 #include "platform/ini.h"
 #include "platform/shell.h"
 #include "platform/signature.h"
@@ -16,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include <filesystem>
-#include <system_error>
 
 namespace vlt::rnw {
 
@@ -84,6 +83,7 @@ DownloadPlan plan(const QString& progPath, const settings::Settings& s, const Pr
     d.signatureUrl = s.calcUrl(web::kArchiveSignature);
     d.archiveFile = progPath + kArchiveFile;
     d.options = httpOptions(proxy, s.proxyPassword);
+    d.options.maxBytes = s.updateMaxBytes();
     return d;
 }
 
@@ -131,13 +131,12 @@ QString relativeName(const QString& entry)
     return QDir::cleanPath(n);
 }
 
-// A rename within one file system replaces a file in one step, even a running program's.
-// Empty on success, else the reason.
-QString renameOver(const QString& from, const QString& to)
+bool isInstallationData(const QString& rel)
 {
-    std::error_code ec;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), ec);
-    return ec ? QString::fromLocal8Bit(ec.message().c_str()) : QString();
+    for (const QString& name : kInstallationData)
+        if (rel.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -157,7 +156,9 @@ InstallResult install(const QString& progPath, const QString& archiveFile,
                        QStringLiteral("подпись архива %1 не подтверждена").arg(archiveFile));
 
     const QString root = QDir::cleanPath(QDir(progPath).absolutePath());
-    QTemporaryDir staging(root + QStringLiteral("/.rnw-staging-XXXXXX"));
+    // What an earlier installation left half-done is settled before anything new begins.
+    files::recover(root);
+    QTemporaryDir staging(root + QLatin1Char('/') + files::kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
         return refused(Verdict::BadArchive, QStringLiteral("EZipWrite"),
                        QStringLiteral("не создана временная папка в %1").arg(root));
@@ -177,55 +178,26 @@ InstallResult install(const QString& progPath, const QString& archiveFile,
                                .arg(target.filePath()));
     }
 
-    // The files replaced are kept aside until every new one is in place, so that a failure
-    // half-way puts the old version back.
-    QTemporaryDir backup(root + QStringLiteral("/.rnw-backup-XXXXXX"));
-    if (!backup.isValid())
-        return refused(Verdict::BadArchive, QStringLiteral("EZipWrite"),
-                       QStringLiteral("не создана временная папка в %1").arg(root));
-    struct Moved {
-        QString target;
-        QString saved; // empty: the file is new
-    };
-    QList<Moved> moved;
-    auto rollBack = [&] {
-        for (auto it = moved.crbegin(); it != moved.crend(); ++it) {
-            QFile::remove(it->target);
-            if (!it->saved.isEmpty())
-                renameOver(it->saved, it->target);
-        }
-    };
-
+    // The installation's own data is never replaced by what an archive carries.
+    QStringList names;
     InstallResult r;
-    r.verdict = Verdict::Installed;
     for (const zip::Entry& e : entries) {
         const QString rel = relativeName(e.name);
-        const QString target = root + QLatin1Char('/') + rel;
-        if (e.directory) {
-            QDir().mkpath(target);
+        if (e.directory)
             continue;
-        }
-        Moved m{target, {}};
-        QString why;
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (QFileInfo::exists(target)) {
-            m.saved = backup.path() + QLatin1Char('/') + rel;
-            QDir().mkpath(QFileInfo(m.saved).absolutePath());
-            why = renameOver(target, m.saved);
-        }
-        if (why.isEmpty())
-            why = renameOver(staging.path() + QLatin1Char('/') + rel, target);
-        if (!why.isEmpty()) {
-            if (!m.saved.isEmpty() && !QFileInfo::exists(target))
-                renameOver(m.saved, target);
-            rollBack();
-            return refused(Verdict::BadArchive, QStringLiteral("EZipWrite"),
-                           QStringLiteral("файл %1 не заменён: %2; прежняя версия сохранена")
-                               .arg(target, why));
-        }
-        moved << m;
-        r.files << rel;
+        if (isInstallationData(rel))
+            r.kept << rel;
+        else
+            names << rel;
     }
+    const QString failure = files::replaceAll(root, staging.path(), names);
+    if (!failure.isEmpty())
+        return refused(Verdict::BadArchive, QStringLiteral("EZipWrite"), failure);
+    for (const zip::Entry& e : entries)
+        if (e.directory)
+            QDir().mkpath(root + QLatin1Char('/') + relativeName(e.name));
+    r.verdict = Verdict::Installed;
+    r.files = names;
     r.kind = QStringLiteral("Installed");
     r.message = QStringLiteral("%1 файлов").arg(r.files.size());
     return r;

@@ -17,6 +17,9 @@ inline const QString kTitle = QStringLiteral("Обновление ВЛТ");
 inline const QString kArchiveFile = QStringLiteral("vlt.zip");
 inline const QString kCalculator = QStringLiteral("VLT");
 inline const QString kDbIni = QStringLiteral("db.ini");
+// The installation's own data in the program folder: an archive never replaces these.
+inline const QStringList kInstallationData = {QStringLiteral("base.db"), kDbIni,
+                                              settings::kSettingsFile, settings::kSecretsFile};
 
 // The proxy columns of Nastroyki. The password is not taken from the database: it lives in
 // the installation's secrets file (see httpOptions).
@@ -37,7 +40,7 @@ ProxySettings readProxy(const QString& progPath);
 net::HttpOptions httpOptions(const ProxySettings& proxy, const QString& proxyPassword);
 
 struct DownloadPlan {
-    QString archiveUrl;   // the server's archive address
+    QString archiveUrl;   // the server's archive address; at most the settings' size cap
     QString signatureUrl; // its detached signature
     QString archiveFile;  // progPath + "vlt.zip"
     net::HttpOptions options;
@@ -65,13 +68,15 @@ struct InstallResult {
     QString kind;    // one word, for the log line
     QString message;
     QStringList files; // entries put in place, relative to the program folder
+    QStringList kept;  // entries of the installation's own data, left as they were
     bool installed() const { return verdict == Verdict::Installed; }
     QString logLine() const { return kind + QStringLiteral(": ") + message; }
 };
 
 // Verifies archiveFile against signature and the trusted key (hex), unpacks it into a staging
-// folder inside progPath and only then moves the files over progPath. Any refusal before the
-// move leaves progPath as it was; the staging folder is always removed.
+// folder inside progPath and only then moves the files over progPath, through the install
+// journal (platform/file_swap.h), so a kill half-way is rolled back by the next start. Any
+// refusal leaves progPath as it was; the staging folder is always removed.
 InstallResult install(const QString& progPath, const QString& archiveFile,
                       const QByteArray& signature, const QString& publicKeyHex);
 

@@ -2,6 +2,7 @@
 #include "installer/rnw_window.h"
 
 #include "platform/errors.h"
+#include "platform/file_swap.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(vlt::rnw::kTitle);
     // The program folder is the executable's own; the calculator's parameter names the same.
     const QString progPath = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // An installation killed half-way is rolled back before anything else.
+    vlt::files::recover(progPath);
     vlt::rnw::TForm1 form(progPath);
     QObject::connect(&form, &vlt::rnw::TForm1::done, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/signature.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -134,10 +135,22 @@ void TForm1::FormActivate()
 void TForm1::Download()
 {
     settings_ = settings::load(ProgPath);
+    // Without a trusted key no archive could ever be installed: nothing is downloaded.
+    if (sig::publicKeyFromHex(settings_.updatePublicKey).isEmpty()) {
+        result_ = install(ProgPath, ProgPath + kArchiveFile, {}, settings_.updatePublicKey);
+        logLine(result_.logLine());
+        dlg::warning(QStringLiteral("Обновление не установлено: %1. "
+                                    "Будет запущена прежняя версия калькулятора.")
+                         .arg(result_.message));
+        restartCalculator(ProgPath);
+        // From the event loop, as after a download: whoever waits for the end is listening.
+        QMetaObject::invokeMethod(this, &TForm1::done, Qt::QueuedConnection);
+        return;
+    }
     cancel_ = false;
     thread_ = new TDownLoader(plan(ProgPath, settings_, Proxy), &cancel_, this);
     connect(thread_, &TDownLoader::progress, this, &TForm1::MyProgress, Qt::QueuedConnection);
-    connect(thread_, &QThread::finished, this, guarded([this](auto&&...) { thrTerminate(); }));
+    connect(thread_, &QThread::finished, this, guarded([this] { thrTerminate(); }));
     thread_->start();
 }
 

@@ -3,6 +3,7 @@
 // into Qt; a handler's failure becomes one error box and the program goes on.
 #include <QApplication>
 #include <QString>
+#include <concepts>
 #include <stdexcept>
 #include <utility>
 
@@ -39,11 +40,15 @@ bool runGuarded(F&& f)
     return false;
 }
 
-// Wraps a slot or handler so that it can be connected to a Qt signal safely.
+// Wraps a slot or handler so that it can be connected to a Qt signal safely. The wrapper
+// takes exactly the arguments f takes, so Qt passes no more than f wants (a private signal's
+// tag argument, which Qt hands over as a null pointer, is never bound to a reference).
 template <class F>
 auto guarded(F f)
 {
-    return [f = std::move(f)](auto&&... args) mutable {
+    return [f = std::move(f)](auto&&... args) mutable
+        requires std::invocable<F&, decltype(args)...>
+    {
         runGuarded([&] { f(std::forward<decltype(args)>(args)...); });
     };
 }

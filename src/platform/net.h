@@ -16,6 +16,9 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+
+class QObject;
 
 namespace vlt::net {
 
@@ -53,6 +56,12 @@ struct Proxy {
 struct HttpOptions {
     int connectTimeoutMs = 30000;
     int readTimeoutMs = 30000; // longest silence once connected; 0: wait as long as it lives
+    // The whole request, redirects included; 0: no limit. A peer that trickles a byte now and
+    // then never trips the read time-out, only this.
+    int totalTimeoutMs = 0;
+    // Longest body accepted; 0: the call's own cap. A larger announced length is refused
+    // before anything is written, a body that grows past it is cut off as it arrives.
+    qint64 maxBytes = 0;
     int maxRedirects = 10;     // only http and https redirects are followed
     Proxy proxy;
     // Called as data arrives: bytes so far and the expected total (-1 while unknown).
@@ -64,8 +73,17 @@ struct HttpOptions {
 // True for an absolute http or https address with a host.
 bool isHttpUrl(const QString& url);
 
-// GET url and return the body. Only http and https; the body is capped at 16 MiB.
+// GET url and return the body. Only http and https; the body is capped at 16 MiB (or at
+// options.maxBytes when smaller).
 QByteArray httpGet(const QString& url, const HttpOptions& options = {});
+
+// GET url on a thread of its own, so the caller's thread goes on. done runs afterwards on
+// context's thread with the body, or with the failure (and an empty body). The request counts
+// as pending work (vlt::busy) until done has returned. When context is gone first, done never
+// runs; when the application quits first, the request is cancelled and waited for.
+using HttpDone = std::function<void(const QByteArray& body, const std::optional<NetError>& failure)>;
+void httpGetInBackground(const QString& url, const HttpOptions& options, QObject* context,
+                         HttpDone done);
 
 // GET url into filePath. The file is written only when the whole body has arrived; on any
 // failure no file is left at filePath (an older one is removed as well, so a stale file is

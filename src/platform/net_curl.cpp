@@ -206,6 +206,11 @@ void raise(const Easy& easy, const Outcome& out, const QString& what, const QStr
             break;
         case CURLE_OPERATION_TIMEDOUT:
             kind = out.heardPeer ? K::Timeout : K::Connect;
+            if (out.heardPeer)
+                detail = QStringLiteral("запрос не завершён за отведённое время");
+            break;
+        case CURLE_FILESIZE_EXCEEDED:
+            detail = QStringLiteral("ответ больше допустимого размера");
             break;
         case CURLE_LOGIN_DENIED:
             kind = K::Login;

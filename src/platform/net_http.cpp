@@ -20,6 +20,7 @@ struct Sink {
     QString what;
     QByteArray* bytes = nullptr;
     QSaveFile* file = nullptr;
+    qint64 cap = 0; // 0: none
     qint64 received = 0;
     const std::function<void(qint64, qint64)>* progress = nullptr;
     std::exception_ptr error;
@@ -30,9 +31,9 @@ size_t onWrite(char* data, size_t size, size_t count, void* userp)
     auto* s = static_cast<Sink*>(userp);
     const qint64 len = qint64(size * count);
     try {
+        if (s->cap > 0 && s->received + len > s->cap)
+            throw NetError(K::Transfer, s->what + QStringLiteral(": ответ длиннее %1 байт").arg(s->cap));
         if (s->bytes) {
-            if (s->bytes->size() + len > kTextCap)
-                throw NetError(K::Transfer, s->what + QStringLiteral(": ответ длиннее 16 МиБ"));
             s->bytes->append(data, len);
         } else if (s->file->write(data, len) != len) {
             throw NetError(K::Transfer, s->what + QStringLiteral(": не удалось записать файл %1: %2")
@@ -77,6 +78,11 @@ QString prepare(Easy& easy, const QString& url, const HttpOptions& o)
     curl_easy_setopt(h, CURLOPT_USERAGENT, "VLT");
     if (o.connectTimeoutMs > 0)
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(o.connectTimeoutMs));
+    if (o.totalTimeoutMs > 0)
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(o.totalTimeoutMs));
+    // An announced length over the cap is refused before the body begins.
+    if (o.maxBytes > 0)
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(o.maxBytes));
     if (!o.proxy.host.isEmpty()) {
         curl_easy_setopt(h, CURLOPT_PROXY, o.proxy.host.toUtf8().constData());
         curl_easy_setopt(h, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
@@ -131,6 +137,7 @@ QByteArray httpGet(const QString& url, const HttpOptions& options)
     sink.what = prepare(easy, url, options);
     QByteArray body;
     sink.bytes = &body;
+    sink.cap = options.maxBytes > 0 ? qMin(options.maxBytes, kTextCap) : kTextCap;
     run(easy, sink, options);
     return body;
 }
@@ -146,6 +153,7 @@ void httpDownload(const QString& url, const QString& filePath, const HttpOptions
         throw NetError(K::Transfer, sink.what + QStringLiteral(": не удалось создать файл %1: %2")
                                                     .arg(filePath, file.errorString()));
     sink.file = &file;
+    sink.cap = options.maxBytes;
     try {
         run(easy, sink, options);
         if (!file.commit())

@@ -63,6 +63,8 @@ const IntKey kIntKeys[] = {
     {"Time", "SntpTimeout", &Settings::sntpTimeoutMs},
     {"Timeouts", "VersionCheck", &Settings::versionCheckTimeoutMs},
     {"Timeouts", "VersionCommand", &Settings::versionCommandTimeoutMs},
+    {"Timeouts", "VersionDeadline", &Settings::versionDeadlineMs},
+    {"Update", "MaxArchiveMiB", &Settings::updateMaxMiB},
     {"Timeouts", "ExchangeRate", &Settings::rateTimeoutMs},
     {"Timeouts", "FtpConnect", &Settings::ftpConnectTimeoutMs},
     {"Timeouts", "FtpRead", &Settings::ftpReadTimeoutMs},
@@ -238,6 +240,8 @@ Settings defaults()
     d.ftpConnectTimeoutMs = 60000;
     d.ftpReadTimeoutMs = 120000;
     d.versionCommandTimeoutMs = 15000;
+    d.versionDeadlineMs = 30000;
+    d.updateMaxMiB = 512;
     // Any server answering standard SNTP will do; a public pool keeps the clock check
     // working on an installation that names no server of its own.
     d.timeServerHost = QStringLiteral("pool.ntp.org");

@@ -59,6 +59,8 @@ struct Settings {
     QString calcServer;
     int versionCheckTimeoutMs = 0;   // connect and read, the check at start
     int versionCommandTimeoutMs = 0; // connect and read, the new-version command
+    // The whole request of either, however slowly the server trickles its answer.
+    int versionDeadlineMs = 0;
 
     // Time server for the clock check; may carry ":port".
     QString timeServerHost;
@@ -103,6 +105,9 @@ struct Settings {
 
     // Trusted Ed25519 public key of the update archive, 64 hex digits; empty: none trusted.
     QString updatePublicKey;
+    // The largest update archive the installer accepts, in MiB.
+    int updateMaxMiB = 0;
+    qint64 updateMaxBytes() const { return qint64(updateMaxMiB) * 1024 * 1024; }
 
     // The account of a subdivision, or nullptr for one that does not upload.
     const FtpAccount* uploadAccount(int filial) const;

@@ -45,23 +45,69 @@ bool verify(const QByteArray& message, const QByteArray& signature, const QByteA
                        signature, publicKey);
 }
 
+namespace {
+
+// The group order L, little-endian: a signature's S must be below it.
+constexpr unsigned char kOrder[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58,
+                                      0xd6, 0x9c, 0xf7, 0xa2, 0xde, 0xf9, 0xde, 0x14,
+                                      0,    0,    0,    0,    0,    0,    0,    0,
+                                      0,    0,    0,    0,    0,    0,    0,    0x10};
+
+bool belowOrder(const unsigned char* s)
+{
+    for (int i = 31; i >= 0; --i) {
+        if (s[i] != kOrder[i])
+            return s[i] < kOrder[i];
+    }
+    return false;
+}
+
+} // namespace
+
 bool verifyFile(const QString& path, const QByteArray& signature, const QByteArray& publicKey)
 {
+    // The same Ed25519 check as verify(), with the message hashed as it is read, so an archive
+    // of any size costs one buffer: S canonical, A and R valid points of prime order, and
+    // R == [S]B - [SHA-512(R || A || M) mod L]A.
+    if (!ready() || signature.size() != kSignatureBytes || publicKey.size() != kPublicKeyBytes)
+        return false;
+    const auto* sig = reinterpret_cast<const unsigned char*>(signature.constData());
+    const auto* pk = reinterpret_cast<const unsigned char*>(publicKey.constData());
+    const unsigned char* r = sig;
+    const unsigned char* sc = sig + 32;
+    if (!belowOrder(sc) || !crypto_core_ed25519_is_valid_point(pk) || !crypto_core_ed25519_is_valid_point(r))
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = f.size();
-    if (size == 0)
-        return verifyBytes(reinterpret_cast<const unsigned char*>(""), 0, signature, publicKey);
-    // Mapped rather than read: an archive of the whole program may be large.
-    uchar* data = f.map(0, size);
-    if (!data) {
-        const QByteArray all = f.readAll();
-        return all.size() == size && verify(all, signature, publicKey);
+    crypto_hash_sha512_state st;
+    crypto_hash_sha512_init(&st);
+    crypto_hash_sha512_update(&st, r, 32);
+    crypto_hash_sha512_update(&st, pk, 32);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = f.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        crypto_hash_sha512_update(&st, reinterpret_cast<const unsigned char*>(chunk.constData()),
+                                  static_cast<unsigned long long>(n));
     }
-    const bool ok = verifyBytes(data, size, signature, publicKey);
-    f.unmap(data);
-    return ok;
+    if (!f.atEnd())
+        return false;
+    unsigned char digest[64];
+    unsigned char k[32];
+    crypto_hash_sha512_final(&st, digest);
+    crypto_core_ed25519_scalar_reduce(k, digest);
+    unsigned char sb[32];
+    unsigned char ka[32];
+    unsigned char check[32];
+    if (crypto_scalarmult_ed25519_base_noclamp(sb, sc) != 0
+        || crypto_scalarmult_ed25519_noclamp(ka, k, pk) != 0
+        || crypto_core_ed25519_sub(check, sb, ka) != 0)
+        return false;
+    return sodium_memcmp(check, r, 32) == 0;
 }
 
 } // namespace vlt::sig

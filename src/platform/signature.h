@@ -16,7 +16,8 @@ QByteArray publicKeyFromHex(const QString& hex);
 // True only for a well-formed key and signature that verify over the whole message.
 bool verify(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey);
 
-// The same over a file's contents; false when the file cannot be read.
+// The same over a file's contents, read piece by piece (never held or mapped whole); false
+// when the file cannot be read.
 bool verifyFile(const QString& path, const QByteArray& signature, const QByteArray& publicKey);
 
 } // namespace vlt::sig

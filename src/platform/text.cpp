@@ -371,6 +371,37 @@ Parsed<Money> parseMoney(const QString& text)
     return {Parse::Value, Money::fromUnits(clampToInt64(negative ? -n : n))};
 }
 
+Parsed<Money> parseAmount(const QString& text)
+{
+    Parsed<Money> m = parseMoney(text);
+    if (m.ok())
+        m.value = m.value.roundedToKopecks();
+    return m;
+}
+
+// ---- Typed text ------------------------------------------------------------------------
+
+namespace {
+
+bool isControl(char16_t c, bool keepLineBreaks)
+{
+    if (keepLineBreaks && (c == u'\n' || c == u'\u2028' || c == u'\u2029'))
+        return false;
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == u'\u2028' || c == u'\u2029';
+}
+
+} // namespace
+
+QString withoutControls(const QString& text, bool keepLineBreaks)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text)
+        if (!isControl(c.unicode(), keepLineBreaks))
+            out.append(c);
+    return out;
+}
+
 // ---- Dates -----------------------------------------------------------------------------
 
 QString date(const QDate& d)

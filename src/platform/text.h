@@ -86,6 +86,16 @@ private:
 
 // Strict like parseNumber; more than four decimals round half away from zero.
 Parsed<Money> parseMoney(const QString& text);
+// An amount typed into a money field, as it is shown and so as it is stored: parseMoney
+// rounded to kopecks. At most 14 digits before the comma, else invalid.
+Parsed<Money> parseAmount(const QString& text);
+
+// ---- Typed text ------------------------------------------------------------------------
+
+// The text without NUL and other control characters (C0, DEL, C1), which no view shows and
+// which would break the export files; with keepLineBreaks, line feeds (and the editors'
+// paragraph and line separators) stay.
+QString withoutControls(const QString& text, bool keepLineBreaks = false);
 
 // ---- Dates -----------------------------------------------------------------------------
 

@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -110,6 +111,19 @@ void TForm1::buildFrame()
     setStatusBar(StatusBar1);
     StatusBar1->setPanelText(0, QStringLiteral(" Данные необходимо вводить в порядке очередности, сверху вниз!"));
     StatusBar1->setPanelText(1, QStringLiteral(" Версия ПО: ") + vlt::versionText(vlt::kProgVersion));
+    // While another workstation holds the database, the window says why it does not answer
+    // (painted at once: the event loop waits for the database too).
+    if (DataModule20)
+        DataModule20->ADOConnection1->setWaitingHandler([bar = QPointer<QStatusBar>(StatusBar1)](bool waiting) {
+            if (!bar)
+                return;
+            if (waiting) {
+                bar->showMessage(kWaitingForDatabase);
+                bar->repaint();
+            } else {
+                bar->clearMessage();
+            }
+        });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -127,7 +141,7 @@ void TForm1::buildFrame()
     Image16 = badge("Image16", QStringLiteral("RU"), QStringLiteral("РУССКИЙ"));
     Image17 = badge("Image17", QStringLiteral("EN"), QStringLiteral("АНГЛИЙСКИЙ"));
     Image17->hide();
-    connect(Timer1, &QTimer::timeout, this, vlt::guarded([this](auto&&...) { Timer1Timer(); }));
+    connect(Timer1, &QTimer::timeout, this, vlt::guarded([this] { Timer1Timer(); }));
     Timer1->start();
     connectTabFrame();
     // Saving a contract (calc/save_command.cpp).

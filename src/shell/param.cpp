@@ -40,6 +40,9 @@ namespace param = vlt::param;
 
 namespace {
 
+// The proxy password edit takes this many characters as typed.
+constexpr int kPasswordLength = 10;
+
 Dataset* settingsRow() { return DataModule20 ? DataModule20->ADOTableNastroyki : nullptr; }
 
 // A bound control set from code writes its field only while the row is being edited.
@@ -349,7 +352,7 @@ TFParam::TFParam(QWidget* parent)
         DBCheckBoxProxyAut = box(group, QStringLiteral("Использовать авторизацию на прокси-сервере"),
                                  "DBCheckBoxProxyAut", "ProxyAut");
         Edit1 = plain(group, QStringLiteral("Edit1"), 50);
-        Edit2 = plain(group, QStringLiteral("Edit2"), 10);
+        Edit2 = plain(group, QStringLiteral("Edit2"), kPasswordLength);
         Edit2->setEchoMode(QLineEdit::Password);
         Edit2->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
         LabelProxyUser = label(QStringLiteral(" Логин"), Edit1, group);
@@ -562,9 +565,13 @@ void TFParam::FormActivate()
     // The password lives in the installation's secrets file; a database written by an older
     // program may still hold one, which OK then moves there.
     QString password = vlt::settings::load(ProgPath).proxyPassword;
-    if (password.isEmpty())
+    passwordFromDatabase_ = password.isEmpty() && !ds->asString(QStringLiteral("ProxyPass")).isEmpty();
+    if (passwordFromDatabase_)
         password = ds->asString(QStringLiteral("ProxyPass"));
+    // A password longer than the edit takes is shown whole, never cut to fit.
+    Edit2->setMaxLength(qMax(kPasswordLength, int(password.size())));
     Edit2->setText(password);
+    passwordShown_ = password;
 
     filterAgents();
     hidePassPanel();
@@ -746,8 +753,10 @@ void TFParam::ButOKClick()
     }
     const auto value = [](const std::optional<qlonglong>& n) { return n ? QVariant(*n) : QVariant(); };
 
+    // A password left as shown is never rewritten, only moved out of the database.
     const QString password = Edit2->text();
-    if (password != vlt::settings::load(ProgPath).proxyPassword)
+    if ((password != passwordShown_ || passwordFromDatabase_)
+        && password != vlt::settings::load(ProgPath).proxyPassword)
         vlt::settings::setSecret(ProgPath, vlt::settings::kProxyPassword, password);
 
     Dataset* ds = editedSettings();

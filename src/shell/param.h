@@ -137,4 +137,8 @@ private:
 
     bool activating_ = false;
     bool confirming_ = false; // the code set the option itself: no panel
+    // The proxy password as shown at activation; written back only when it was changed, or
+    // when it still has to move out of the database.
+    QString passwordShown_;
+    bool passwordFromDatabase_ = false;
 };

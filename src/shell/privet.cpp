@@ -145,7 +145,7 @@ TFPrivet::TFPrivet(QWidget* parent)
     Timer1->setInterval(50);
 
     using vlt::guarded;
-    connect(Timer1, &QTimer::timeout, this, guarded([this](auto&&...) { Timer1Timer(); }));
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(); }));
     connect(ButtonSF, &QPushButton::clicked, this, guarded([this](bool) { ButtonSFClick(); }));
     connect(ButOK, &QPushButton::clicked, this, guarded([this](bool) { ButOKClick(); }));
     connect(ButHelp, &QPushButton::clicked, this, guarded([this](bool) { ButHelpClick(); }));

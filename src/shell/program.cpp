@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include "app/data_module.h"
+#include "platform/file_swap.h"
+#include "platform/widgets/clean_input.h"
 #include "shell/form1.h"
 #include "shell/splash.h"
 #include "shell/window_makers.h"
@@ -51,6 +53,10 @@ void startUp(StartupObserver* observer, bool showSplash)
     if (observer)
         observer->status(splash->Label1->text());
 
+    // An update killed while it replaced the program's files is rolled back first (the
+    // installer does the same when it starts), so no mix of two versions ever runs.
+    vlt::files::recover(programFolder());
+    vlt::widgets::cleanInputEverywhere();
     DataModule20 = new TDataModule20(qApp);
     if (observer)
         observer->created(QStringLiteral("DataModule20"));

@@ -15,7 +15,10 @@
 #include "app/windows.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace vlt::version {
 
@@ -81,45 +84,94 @@ int databaseVersion() { return int(settingsRow()->asInt(QStringLiteral("Version"
 
 } // namespace
 
-int fetchServerVersion(int timeoutMs)
+namespace {
+
+// The version file's request: the installation's server, the settings row's proxy, connect and
+// read time-outs of timeoutMs and the installation's deadline for the whole request.
+struct VersionRequest {
+    QString url;
+    vlt::net::HttpOptions options;
+};
+VersionRequest versionRequest(int timeoutMs)
 {
     const vlt::settings::Settings inst = vlt::settings::load(ProgPath);
-    const vlt::net::HttpOptions o =
-        requestOptions(proxyFields(settingsRow()), inst.proxyPassword, timeoutMs);
-    return parseVersion(vlt::net::httpGet(inst.calcUrl(vlt::web::kVersionFile), o));
+    VersionRequest r;
+    r.url = inst.calcUrl(vlt::web::kVersionFile);
+    r.options = requestOptions(proxyFields(settingsRow()), inst.proxyPassword, timeoutMs);
+    r.options.totalTimeoutMs = inst.versionDeadlineMs;
+    return r;
+}
+
+// The server's version, or nothing when the request failed or the answer is no version (a
+// captive portal's page, random bytes): either way the check is not possible now.
+std::optional<int> serverVersionOf(const QByteArray& body, bool failed)
+{
+    if (failed)
+        return std::nullopt;
+    try {
+        return parseVersion(body);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
+// The check's answer, back on the window thread while the program has gone on.
+void checkAnswered(std::optional<int> server)
+{
+    // The program may have been ended meanwhile (the 30-day rule): nothing more is said.
+    if (vlt::program::ended())
+        return;
+    if (!server) {
+        // No reminders either in this run: the user has just been told there is no network.
+        vlt::dlg::message(kNoConnection);
+        return;
+    }
+    // Open documents of the MTD folder are not closed here: the desktop offers no portable
+    // way to close another program's windows; the installer replaces files by renaming.
+    if (isNewer(*server, databaseVersion(), ProgVersion) && vlt::dlg::yesNo(kNewVersionQuestion)) {
+        Rnwat();
+        if (vlt::program::terminated())
+            return;
+    }
+    // A check that got an answer goes on to the reminders of undelivered contracts.
+    vlt::exchange::remindUndelivered();
+}
+
+} // namespace
+
+int fetchServerVersion(int timeoutMs)
+{
+    const VersionRequest r = versionRequest(timeoutMs);
+    return parseVersion(vlt::net::httpGet(r.url, r.options));
 }
 
 void CheckRnw()
 {
-    if (settingsRow()->asBool(QStringLiteral("Rnw"))) {
-        int server = 0;
-        try {
-            server = fetchServerVersion(vlt::settings::load(ProgPath).versionCheckTimeoutMs);
-        } catch (const vlt::net::NetError&) {
-            // No reminders either in this run: the user has just been told there is no network.
-            vlt::dlg::message(kNoConnection);
-            return;
-        }
-        // Open documents of the MTD folder are not closed here: the desktop offers no portable
-        // way to close another program's windows; the installer replaces files by renaming.
-        if (isNewer(server, databaseVersion(), ProgVersion) && vlt::dlg::yesNo(kNewVersionQuestion))
-            Rnwat();
-        if (vlt::program::terminated())
-            return;
+    if (!settingsRow()->asBool(QStringLiteral("Rnw"))) {
+        vlt::exchange::remindUndelivered();
+        return;
     }
-    vlt::exchange::remindUndelivered();
+    const VersionRequest r = versionRequest(vlt::settings::load(ProgPath).versionCheckTimeoutMs);
+    vlt::net::httpGetInBackground(
+        r.url, r.options, QCoreApplication::instance(),
+        [](const QByteArray& body, const std::optional<vlt::net::NetError>& failure) {
+            vlt::runGuarded([&] { checkAnswered(serverVersionOf(body, failure.has_value())); });
+        });
 }
 
 void Rnwat()
 {
-    int server = 0;
+    const VersionRequest r = versionRequest(vlt::settings::load(ProgPath).versionCommandTimeoutMs);
+    std::optional<int> server;
     try {
-        server = fetchServerVersion(vlt::settings::load(ProgPath).versionCommandTimeoutMs);
+        server = serverVersionOf(vlt::net::httpGet(r.url, r.options), false);
     } catch (const vlt::net::NetError&) {
+    }
+    if (!server) {
         vlt::dlg::message(kNoConnection);
         return;
     }
-    if (!isNewer(server, databaseVersion(), ProgVersion)) {
+    if (!isNewer(*server, databaseVersion(), ProgVersion)) {
         vlt::dlg::message(kUpToDate);
         return;
     }

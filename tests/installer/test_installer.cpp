@@ -3,6 +3,7 @@
 #include "installer/installer.h"
 #include "installer/rnw_window.h"
 
+#include "platform/file_swap.h"
 #include "platform/settings.h"
 #include "platform/signature.h"
 #include "platform/web_paths.h"
@@ -23,7 +24,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sodium.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using vlt::rnw::Verdict;
 using vlt::zip::NewEntry;
@@ -202,6 +206,49 @@ TEST(Signature, VerifiesOnlyTheSignedBytesWithTheRightKey)
         EXPECT_TRUE(vlt::sig::publicKeyFromHex(bad).isEmpty()) << bad.toStdString();
 }
 
+TEST(Signature, FileIsCheckedPieceByPieceExactlyAsInMemory)
+{
+    // The file check hashes as it reads; it must agree with the library's own check on every
+    // message and every damaged signature, including a message longer than its buffer.
+    const KeyPair k = makeKeys();
+    const KeyPair other = makeKeys();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vlt.zip"));
+    QByteArray big(3 * 1024 * 1024 + 17, '\0');
+    randombytes_buf(big.data(), size_t(big.size()));
+    for (const QByteArray& message : {QByteArray(), QByteArray("archive bytes"), big}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(message);
+        f.close();
+        const QByteArray good = sign(message, k);
+        // S + L: the same point equation, but a second encoding that must be refused.
+        QByteArray plusOrder = good;
+        static const unsigned char order[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
+                                                0xa2, 0xde, 0xf9, 0xde, 0x14, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                0, 0, 0, 0, 0, 0, 0, 0x10};
+        unsigned carry = 0;
+        for (int i = 0; i < 32; ++i) {
+            const unsigned sum = quint8(plusOrder[32 + i]) + order[i] + carry;
+            plusOrder[32 + i] = char(sum & 0xff);
+            carry = sum >> 8;
+        }
+        QList<QPair<QByteArray, QByteArray>> cases = {{good, k.publicKey}, {good, other.publicKey},
+                                                      {plusOrder, k.publicKey}, {QByteArray(64, '\0'), k.publicKey}};
+        for (int bit : {0, 7, 31 * 8, 32 * 8, 40 * 8 + 3, 63 * 8 + 7}) {
+            QByteArray flipped = good;
+            flipped[bit / 8] = char(flipped[bit / 8] ^ (1 << (bit % 8)));
+            cases.append({flipped, k.publicKey});
+        }
+        for (const auto& [sig, key] : cases) {
+            SCOPED_TRACE(sig.toHex().toStdString());
+            EXPECT_EQ(vlt::sig::verifyFile(path, sig, key), vlt::sig::verify(message, sig, key));
+        }
+        EXPECT_TRUE(vlt::sig::verifyFile(path, good, k.publicKey));
+    }
+    EXPECT_FALSE(vlt::sig::verifyFile(dir.filePath(QStringLiteral("none.zip")), sign("", k), k.publicKey));
+}
+
 TEST(Install, OnlyASignedSafeArchiveChangesTheProgramFolder)
 {
     const KeyPair keys = makeKeys();
@@ -274,6 +321,130 @@ TEST(Install, OnlyASignedSafeArchiveChangesTheProgramFolder)
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/rnw-absolute-x")));
         // No staging folder is left behind, whatever the outcome.
         EXPECT_TRUE(QDir(prog).entryList({QStringLiteral(".rnw-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+    }
+}
+
+TEST(Install, ArchiveNeverReplacesTheInstallationsOwnData)
+{
+    const KeyPair keys = makeKeys();
+    ProgramFolder f(false);
+    const QStringList own = {QStringLiteral("base.db"), QStringLiteral("db.ini"), QStringLiteral("settings.ini"),
+                             QStringLiteral("secrets.ini")};
+    for (const QString& name : own)
+        f.write(name, "installation's " + name.toUtf8());
+    const QByteArray archive = zipBytes({{QStringLiteral("VLT"), "new calculator"},
+                                         {QStringLiteral("BASE.DB"), "empty database"},
+                                         {QStringLiteral("base.db"), "empty database"},
+                                         {QStringLiteral("db.ini"), "[base]\npath=/elsewhere\n"},
+                                         {QStringLiteral("settings.ini"), "[Update]\nPublicKey=00\n"},
+                                         {QStringLiteral("secrets.ini"), "[Passwords]\n"}});
+    f.write(QStringLiteral("vlt.zip"), archive);
+    const vlt::rnw::InstallResult r =
+        vlt::rnw::install(f.path(), f.file(QStringLiteral("vlt.zip")), sign(archive, keys), keys.publicHex());
+    ASSERT_TRUE(r.installed()) << r.logLine().toStdString();
+    EXPECT_EQ(f.read(QStringLiteral("VLT")), QByteArray("new calculator"));
+    for (const QString& name : own)
+        EXPECT_EQ(f.read(name), "installation's " + name.toUtf8()) << name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral("BASE.DB"))));
+    EXPECT_EQ(r.files, QStringList{QStringLiteral("VLT")});
+    EXPECT_EQ(r.kept.size(), 5);
+}
+
+TEST(Install, KilledWhileMovingIsRolledBackByTheNextStart)
+{
+    // An install in a child process, killed at random points; the next start (recover) must
+    // leave exactly the old version or exactly the new one, and nothing of its own.
+    const KeyPair keys = makeKeys();
+    QList<NewEntry> next;
+    for (int i = 0; i < 150; ++i)
+        next << NewEntry{QStringLiteral("MTD/f%1.docx").arg(i), "new " + QByteArray::number(i)};
+    next << NewEntry{QStringLiteral("VLT"), "new calculator"} << NewEntry{QStringLiteral("added.sql"), "new"};
+    const QByteArray archive = zipBytes(next);
+    const QByteArray signature = sign(archive, keys);
+
+    auto prepare = [&](ProgramFolder& f) {
+        for (int i = 0; i < 150; ++i)
+            f.write(QStringLiteral("MTD/f%1.docx").arg(i), "old " + QByteArray::number(i));
+        f.write(QStringLiteral("VLT"), "old calculator");
+        f.write(QStringLiteral("vlt.zip"), archive);
+    };
+    auto programFiles = [](const QString& root) {
+        QMap<QString, QByteArray> m = snapshot(root);
+        m.remove(QStringLiteral("vlt.zip"));
+        for (auto it = m.begin(); it != m.end();)
+            it = it.value() == "<dir>" ? m.erase(it) : std::next(it);
+        return m;
+    };
+    auto runChild = [&](ProgramFolder& f, int killAfterUs) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const vlt::rnw::InstallResult r =
+                vlt::rnw::install(f.path(), f.file(QStringLiteral("vlt.zip")), signature, keys.publicHex());
+            _exit(r.installed() ? 0 : 1);
+        }
+        if (killAfterUs >= 0) {
+            usleep(useconds_t(killAfterUs));
+            kill(pid, SIGKILL);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return status;
+    };
+
+    ProgramFolder whole(false);
+    prepare(whole);
+    const auto old = programFiles(whole.path());
+    QElapsedTimer t;
+    t.start();
+    ASSERT_EQ(runChild(whole, -1), 0);
+    const qint64 fullUs = t.nsecsElapsed() / 1000;
+    const auto installed = programFiles(whole.path());
+    ASSERT_NE(old, installed);
+
+    int rolledBack = 0;
+    for (int run = 0; run < 24; ++run) {
+        SCOPED_TRACE(run);
+        ProgramFolder f(false);
+        prepare(f);
+        runChild(f, int(randombytes_uniform(quint32(fullUs))));
+        const QString report = vlt::files::recover(f.path());
+        if (report.contains(QStringLiteral("отменена")))
+            ++rolledBack;
+        const auto now = programFiles(f.path());
+        EXPECT_TRUE(now == old || now == installed) << report.toStdString();
+        EXPECT_TRUE(QDir(f.path()).entryList({QStringLiteral(".rnw-*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        // The next installation then goes through as if nothing had happened.
+        ASSERT_EQ(runChild(f, -1), 0);
+        EXPECT_EQ(programFiles(f.path()), installed);
+    }
+    EXPECT_GT(rolledBack, 0) << "no kill landed in the move";
+}
+
+TEST(Download, ArchiveOverTheSizeCapIsRefusedBeforeItIsWrittenWhole)
+{
+    HttpServer server;
+    ProgramFolder f;
+    f.write(vlt::settings::kSettingsFile,
+            "[Server]\nCalcServer=" + server.baseUrl().toUtf8() + "\n[Update]\nMaxArchiveMiB=4\n");
+    const vlt::settings::Settings s = vlt::settings::load(f.path());
+    EXPECT_EQ(s.updateMaxBytes(), 4 * 1024 * 1024);
+    for (bool announced : {true, false}) {
+        SCOPED_TRACE(announced);
+        HttpServer::Response huge;
+        huge.body = QByteArray(1024 * 1024, 'z');
+        huge.bodyRepeat = 64; // 64 MiB
+        huge.omitLength = !announced;
+        server.serve("/calc/vlt.zip", huge);
+        server.serve("/calc/vlt.zip.sig", QByteArray(64, 's'), "application/octet-stream");
+        const vlt::rnw::DownloadPlan p = vlt::rnw::plan(f.path(), s, {});
+        const vlt::rnw::Fetched fetched = vlt::rnw::fetch(p);
+        EXPECT_FALSE(fetched.failure.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(p.archiveFile));
+        // Nothing of the answer is left anywhere in the folder.
+        qint64 written = 0;
+        for (const QFileInfo& fi : QDir(f.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            written += fi.size();
+        EXPECT_LT(written, 1024 * 1024);
     }
 }
 
@@ -427,6 +598,23 @@ TEST(InstallerWindow, RefusedOrMissingUpdateStillStartsTheOldCalculator)
         t.expectCalculatorStartedAndArchiveGone();
         vlttest::verifyDialogsDone();
     }
+}
+
+TEST(InstallerWindow, NoTrustedKeyDownloadsNothing)
+{
+    WindowRun t;
+    vlttest::shellCalls().calls.clear();
+    const QByteArray archive = zipBytes({{QStringLiteral("VLT"), "new calculator"}});
+    t.publish(archive, sign(archive, t.keys));
+    writeInstallationSettings(t.folder, t.server.baseUrl(), QString());
+    vlttest::dialogs().expectMessage();
+    vlt::rnw::TForm1 w(t.folder.path());
+    t.run(w);
+    vlttest::verifyDialogsDone();
+    EXPECT_EQ(w.lastResult().verdict, Verdict::NoKey);
+    EXPECT_TRUE(t.server.requests().isEmpty());
+    EXPECT_EQ(t.folder.read(QStringLiteral("VLT")), QByteArray("old calculator"));
+    t.expectCalculatorStartedAndArchiveGone();
 }
 
 TEST(InstallerWindow, UnopenableDatabaseIsTheErrorBoxAndNothingIsDownloaded)

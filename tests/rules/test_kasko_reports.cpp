@@ -43,7 +43,7 @@ TEST(KaskoOffer, VariantRowsRaiseTheirTariffToTheFloorThenAddKa)
         OfferInput in = plainOffer("Spb", c.base);
         in.noDeductibleTotal = true;
         in.factors.insert(QStringLiteral("Edit69"), 0.3);
-        const OfferCell& cell = commercialOffer(in).blocks[c.block];
+        const OfferCell cell = commercialOffer(in).blocks[c.block];
         EXPECT_EQ(cell.tariff, QString::fromUtf8(c.tariff)) << c.base << " block " << c.block;
         EXPECT_EQ(cell.premium, QString::fromUtf8(c.premium)) << c.base << " block " << c.block;
     }
@@ -129,7 +129,7 @@ TEST(KaskoOffer, AlternativesByBranch)
     OfferInput spb = plainOffer("Spb", 2);
     spb.mandatoryDeductible = QStringLiteral("5000");
     spb.spbRows3 = rows;
-    const OfferCell& elita = commercialOffer(spb).blocks[Elita];
+    const OfferCell elita = commercialOffer(spb).blocks[Elita];
     EXPECT_EQ(elita.deductibleLines, (QStringList{QStringLiteral("(1%)     15 000,00"), QStringLiteral("(2%)     25 000,00")}));
     EXPECT_EQ(elita.premiumLines, (QStringList{QStringLiteral("19 000,00"), QStringLiteral("19 000,00")}));
 }

@@ -1,6 +1,6 @@
 // http-file PATH FILE: a loopback HTTP server of the scenario answers PATH with the bytes of
 // FILE (absolute, or in the program folder, where `write` puts files), and the installation settings point the
-// rate feed at that server. May stand before start; later lines add more paths.
+// rate feed and the calculator web server at that server. May stand before start; later lines add more paths.
 #include "platform/ini.h"
 #include "scenario/runner.h"
 #include "support/http_server.h"
@@ -34,6 +34,7 @@ const vltscn::Command httpFile(
         if (!ini.open(QIODevice::Append))
             r.fail(l, QStringLiteral("cannot write settings.ini"));
         ini.write("\n[Rates]\nRateFeed=" + vlt::ini::quoted(server().baseUrl() + QStringLiteral("/")) + "\n");
+        ini.write("\n[Server]\nCalcServer=" + vlt::ini::quoted(server().baseUrl()) + "\n");
     },
     true);
 

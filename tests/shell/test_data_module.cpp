@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
+#include "support/file_rights.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -110,6 +111,30 @@ TEST_F(DataModuleTest, ReconnectReadsDbIniAgain)
     EXPECT_EQ(dm.ADOConnection1->path(), other);
     EXPECT_EQ(DBPath, other);
     EXPECT_TRUE(vlttest::dialogs().shown().isEmpty()) << "a known path asks nothing";
+}
+
+TEST_F(DataModuleTest, ReadOnlyDatabaseIsSaidWhenItOpens)
+{
+    const QString db = data.filePath(QStringLiteral("base.db"));
+    setIniPath(db);
+    QFile::setPermissions(db, QFile::ReadOwner);
+    {
+        vlttest::WithoutFileOverride user;
+        ASSERT_TRUE(user.ok());
+        TDataModule20 dm;
+        vlttest::dialogs().expectMessage();
+        dm.ADOTableNastroyki->open();
+        const QStringList texts = vlttest::dialogs().texts();
+        vlttest::verifyDialogsDone();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("только для чтения"))) << texts[0].toStdString();
+        dm.ADOConnection1->close();
+    }
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    vlttest::dialogs().clear();
+    TDataModule20 dm;
+    dm.ADOTableNastroyki->open();
+    EXPECT_TRUE(vlttest::dialogs().texts().isEmpty()) << "a writable database says nothing";
 }
 
 // The main window's creation makes the first connect: a wrong path is one error box that

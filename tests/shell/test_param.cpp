@@ -429,6 +429,43 @@ TEST_F(ParamWindows, OkRefusesThenWritesThePlainEditsAndKeepsThePasswordOutOfThe
     EXPECT_FALSE(FParam->Edit2->isEnabled());
 }
 
+TEST_F(ParamWindows, ProxyPasswordLongerThanTheEditSurvivesOkUntouched)
+{
+    const QString longPassword = QStringLiteral("18-chars-password!");
+    ASSERT_EQ(longPassword.size(), 18);
+    auto okWithValidFields = [&] {
+        settings()->edit();
+        settings()->setValue(QStringLiteral("Predstav"), QStringLiteral("Петров П.П."));
+        settings()->setValue(QStringLiteral("KodAgenta"), QStringLiteral("7801000000"));
+        vlttest::dialogs().answerNo(param::kRestartQuestion); // only asked after a change of subdivision
+        QTest::mouseClick(FParam->ButOK, Qt::LeftButton);
+        vlttest::dialogs().clear();
+        EXPECT_FALSE(FParam->isVisible());
+    };
+    // Kept in the secrets file: shown whole, and OK without touching it keeps every character.
+    vlt::settings::setSecret(folder_, vlt::settings::kProxyPassword, longPassword);
+    FParam->show();
+    EXPECT_EQ(FParam->Edit2->text(), longPassword);
+    okWithValidFields();
+    EXPECT_EQ(vlt::settings::load(folder_).proxyPassword, longPassword);
+
+    // Left in the database by an older program: moved whole into the secrets file.
+    QFile::remove(folder_ + vlt::settings::kSecretsFile);
+    sql().exec(QStringLiteral("UPDATE Nastroyki SET ProxyPass = '%1'").arg(longPassword));
+    settings()->refresh();
+    FParam->show();
+    EXPECT_EQ(FParam->Edit2->text(), longPassword);
+    okWithValidFields();
+    EXPECT_EQ(vlt::settings::load(folder_).proxyPassword, longPassword);
+    EXPECT_TRUE(value(QStringLiteral("SELECT ProxyPass FROM Nastroyki")).isNull());
+
+    // A password the user changes is written as typed.
+    FParam->show();
+    FParam->Edit2->setText(QStringLiteral("new-pw"));
+    okWithValidFields();
+    EXPECT_EQ(vlt::settings::load(folder_).proxyPassword, QStringLiteral("new-pw"));
+}
+
 TEST_F(ParamWindows, RestartAfterAChangeOfSubdivision)
 {
     FParam->show();

@@ -1,6 +1,6 @@
 // The new-version check and command against a loopback calculator web server: the hand-over
 // to the installer, the answers when nothing is newer or the server cannot be reached, a
-// version file that is no number, and the proxy of the settings row.
+// version file that is no number, a server that trickles, and the proxy of the settings row.
 #include "platform/data/dataset.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -15,7 +15,10 @@
 #include "support/program_once.h"
 #include "support/test_env.h"
 
+#include "platform/busy.h"
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -134,21 +137,47 @@ TEST_F(VersionCheck, CommandAnswersWhenNothingIsStarted)
               QStringLiteral("Обновление не требуется. Установлена актуальная версия калькулятора!"));
 }
 
-TEST_F(VersionCheck, VersionFileThatIsNoNumberIsAnError)
+TEST_F(VersionCheck, AnswerThatIsNoVersionMeansTheCheckIsNotPossible)
 {
-    for (const QByteArray& body : {QByteArray("<html>busy</html>"), QByteArray(""),
-                                   QByteArray("208 384"), QByteArray("2.08.384")}) {
+    // A captive portal's page, random bytes: the server's bytes are never shown.
+    const QByteArray bodies[] = {QByteArray("<html><body>Войдите в сеть</body></html>"),
+                                 QByteArray(""), QByteArray("208 384"), QByteArray("2.08.384"),
+                                 QByteArray("\x01\xff\xfe\x00garbage", 11)};
+    set("Rnw", true);
+    for (const QByteArray& body : bodies) {
         SCOPED_TRACE(body.toStdString());
         serveVersion(body);
-        vlttest::dialogs().expectError();
-        EXPECT_FALSE(vlt::runGuarded([] { ver::Rnwat(); }));
+        vlttest::dialogs().expectMessage(ver::kNoConnection);
+        ver::Rnwat();
         vlttest::verifyDialogsDone();
         EXPECT_FALSE(vlt::program::terminated());
+
+        vlttest::dialogs().expectMessage(ver::kNoConnection);
+        EXPECT_TRUE(vlt::runGuarded([] { ver::CheckRnw(); })) << "nothing escapes the check";
+        EXPECT_GE(vlttest::waitIdle(), 0);
+        vlttest::verifyDialogsDone();
     }
-    // At start the same error ends the check (and so the activation step) likewise.
+}
+
+TEST_F(VersionCheck, TricklingServerDoesNotHoldTheActivation)
+{
+    // One byte every 200 ms never trips the read time-out; the deadline ends it.
+    vlttest::HttpServer::Response slow;
+    slow.body = QByteArray(200, '2');
+    slow.trickleMs = 200;
+    server.serve("/calc/ver.dat", slow);
+    write(vlt::settings::kSettingsFile, "[Server]\nCalcServer=" + server.baseUrl().toUtf8()
+                                            + "\n[Timeouts]\nVersionCheck=30000\nVersionDeadline=1500\n");
     set("Rnw", true);
-    serveVersion("abc");
-    EXPECT_THROW(ver::CheckRnw(), vlt::Error);
+    vlttest::dialogs().expectMessage(ver::kNoConnection);
+    QElapsedTimer t;
+    t.start();
+    ver::CheckRnw();
+    EXPECT_LT(t.elapsed(), 1000) << "the activation goes on while the check runs";
+    EXPECT_TRUE(vlttest::dialogs().shown().isEmpty());
+    EXPECT_GE(vlttest::waitIdle(10000), 0);
+    EXPECT_LT(t.elapsed(), 1500 + 3000) << "the deadline ends the request";
+    vlttest::verifyDialogsDone();
 }
 
 TEST_F(VersionCheck, CheckAtStartAsksOnlyForANewerVersion)
@@ -159,6 +188,7 @@ TEST_F(VersionCheck, CheckAtStartAsksOnlyForANewerVersion)
     serveVersion("208384");
     vlttest::dialogs().answerNo(ver::kNewVersionQuestion);
     ver::CheckRnw();
+    vlttest::waitIdle();
     vlttest::verifyDialogsDone();
     EXPECT_TRUE(vlttest::shellCalls().calls.isEmpty());
 
@@ -166,6 +196,7 @@ TEST_F(VersionCheck, CheckAtStartAsksOnlyForANewerVersion)
     write(ver::kInstallerName, "#!/bin/sh\n");
     vlttest::dialogs().answerYes(ver::kNewVersionQuestion);
     ver::CheckRnw();
+    vlttest::waitIdle();
     vlttest::verifyDialogsDone();
     EXPECT_EQ(vlttest::shellCalls().calls.size(), 1);
     EXPECT_TRUE(vlt::program::terminated());
@@ -175,6 +206,7 @@ TEST_F(VersionCheck, CheckAtStartAsksOnlyForANewerVersion)
     // Everything current: no question at all.
     set("Version", vlt::kProgVersion);
     ver::CheckRnw();
+    vlttest::waitIdle();
     EXPECT_TRUE(vlttest::dialogs().shown().isEmpty());
 }
 
@@ -182,12 +214,14 @@ TEST_F(VersionCheck, CheckAtStartIsSilentWhenOffAndReportsAFailedRequest)
 {
     serveVersion("208385");
     ver::CheckRnw(); // Rnw off
+    EXPECT_EQ(vlt::busy::pending(), 0);
     EXPECT_TRUE(server.requests().isEmpty());
 
     set("Rnw", true);
     writeSettings(QStringLiteral("http://127.0.0.1:1")); // nothing listens there
     vlttest::dialogs().expectMessage(ver::kNoConnection);
     ver::CheckRnw();
+    vlttest::waitIdle();
     vlttest::verifyDialogsDone();
     EXPECT_TRUE(vlttest::shellCalls().calls.isEmpty());
 }

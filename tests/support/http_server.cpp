@@ -201,12 +201,22 @@ void HttpServer::handle(int fd)
         return;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + ' ' + reason(r.status) + "\r\n";
     head += "Content-Type: " + r.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    if (!r.omitLength)
+        head += "Content-Length: " + QByteArray::number(r.body.size() * qMax<qint64>(1, r.bodyRepeat)) + "\r\n";
     for (const auto& h : r.headers)
         head += h.first + ": " + h.second + "\r\n";
     head += "Connection: close\r\n\r\n";
-    if (sendAll(fd, head) && req.method != "HEAD")
-        sendAll(fd, r.body);
+    if (sendAll(fd, head) && req.method != "HEAD") {
+        if (r.trickleMs > 0) {
+            for (qsizetype i = 0; i < r.body.size(); ++i)
+                if (!pause(r.trickleMs) || !sendAll(fd, r.body.mid(i, 1)))
+                    break;
+        } else {
+            for (qint64 i = 0; i < qMax<qint64>(1, r.bodyRepeat); ++i)
+                if (!sendAll(fd, r.body))
+                    break;
+        }
+    }
     ::shutdown(fd, SHUT_WR);
 }
 

@@ -26,6 +26,9 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         int delayMs = 0; // wait before sending anything
+        int trickleMs = 0; // send the body one byte at a time, this long apart (a stalling peer)
+        qint64 bodyRepeat = 1; // the body sent this many times over (a huge answer, made cheaply)
+        bool omitLength = false; // no Content-Length: the body ends when the connection does
         QList<QPair<QByteArray, QByteArray>> headers; // extra headers, e.g. Location
     };
     struct Request {

@@ -1,5 +1,10 @@
 #include "support/test_env.h"
 
+#include "platform/busy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace vlttest {
@@ -43,6 +48,19 @@ void verifyDialogsDone()
     const QStringList left = dialogs().pendingDescriptions();
     EXPECT_TRUE(left.isEmpty()) << "expected boxes never shown: " << left.join(QStringLiteral("; ")).toStdString();
     dialogs().clear();
+}
+
+int waitIdle(int maxMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (vlt::busy::pending() > 0) {
+        if (t.elapsed() > maxMs)
+            return -1;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return int(t.elapsed());
 }
 
 } // namespace vlttest

@@ -15,4 +15,8 @@ vlt::shell::RecordingShell& shellCalls();
 // Fails the running test when a scripted box was expected but never came; clears the script.
 void verifyDialogsDone();
 
+// Processes events until no background work is pending (vlt::busy), at most maxMs; returns
+// the milliseconds it took, or -1 when work was still pending at the end.
+int waitIdle(int maxMs = 30000);
+
 } // namespace vlttest

@@ -36,15 +36,16 @@ void TKaskoCalcPage::connectDataPage(TKaskoDataPage* d)
     using vlt::guarded;
     connect(d->DBL_Banks, &QComboBox::activated, this, guarded([this](int) { DBL_BanksCloseUp(); }));
     connect(d->CheckBox4, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox4Click(); }));
+    termStart_ = d->DBDateTimeKASKOs;
+    termEnd_ = d->DBDateTimeKASKOpo;
     d->DBDateTimeKASKOs->installEventFilter(this);
     d->DBDateTimeKASKOpo->installEventFilter(this);
 }
 
 bool TKaskoCalcPage::termDateLeft(QObject* watched, QEvent* event)
 {
-    TKaskoDataPage* d = dataPage();
-    if (!d || event->type() != QEvent::FocusOut
-        || (watched != d->DBDateTimeKASKOs && watched != d->DBDateTimeKASKOpo))
+    if (event->type() != QEvent::FocusOut || !watched || (watched != termStart_ && watched != termEnd_)
+        || QCoreApplication::closingDown())
         return false;
     vlt::guarded([this] { DBDateTimeKASKOsExit(); })();
     return true;

@@ -6,16 +6,21 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTemporaryFile>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -310,12 +315,15 @@ void Connection::open()
     if (!db.open())
         throw Error(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(shown, db.lastError().text()));
     try {
+        if (sqlite3* h = handle())
+            sqlite3_busy_handler(h, &Connection::onBusy, this);
         registerFunctions();
         applyOptions();
     } catch (const Error& e) {
         db.close();
         throw Error(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(shown, e.message()));
     }
+    emit opened();
 }
 
 void Connection::registerFunctions()
@@ -381,8 +389,98 @@ QSqlQuery Connection::prepare(const QString& sql, const Params& params)
 
 void Connection::fail(const QSqlQuery& q, const QString&) const
 {
-    const QSqlError e = q.lastError();
-    throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    throw databaseError(q.lastError(), path_);
+}
+
+namespace {
+
+QString readOnlyMessage(const QString& path)
+{
+    return QStringLiteral("Файл базы данных %1 или его папка доступны только для чтения: сохранение "
+                          "невозможно, ничего не записано. Попросите администратора разрешить запись "
+                          "в файл и в папку базы данных.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+DbError databaseError(const QSqlError& e, const QString& path)
+{
+    using C = DbError::Cause;
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (ok ? (code & 0xff) : -1) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return DbError(C::Busy, QStringLiteral("База данных занята: другое рабочее место сейчас сохраняет в неё "
+                                               "данные, ничего не записано. Подождите немного и повторите действие."));
+    case SQLITE_READONLY:
+        return DbError(C::ReadOnly, readOnlyMessage(path));
+    case SQLITE_FULL:
+        return DbError(C::Full, QStringLiteral("Диск с базой данных %1 заполнен, ничего не записано. Освободите "
+                                               "место на диске и повторите действие.")
+                                    .arg(shown));
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return DbError(C::Io, QStringLiteral("Не удалось прочитать или записать файл базы данных %1: диск или "
+                                             "сетевая папка недоступны, ничего не записано. Проверьте доступ к "
+                                             "папке базы данных и повторите действие.")
+                                  .arg(shown));
+    default:
+        return DbError(C::Other, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    }
+}
+
+int Connection::onBusy(void* self, int count)
+{
+    // The steps of SQLite's own busy time-out, with the wait made visible at its start.
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    auto* c = static_cast<Connection*>(self);
+    if (count == 0) {
+        c->waitedMs_ = 0;
+        c->waitStarted();
+    }
+    const int left = c->busyTimeoutMs_ - c->waitedMs_;
+    if (left <= 0)
+        return 0;
+    const int step = qMin(left, count < int(std::size(kSteps)) ? kSteps[count] : 100);
+    sqlite3_sleep(step);
+    c->waitedMs_ += step;
+    return 1;
+}
+
+void Connection::waitStarted()
+{
+    if (waitShown_)
+        return;
+    waitShown_ = true;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (waiting_)
+        waiting_(true);
+    // The statement ends before the event loop runs again: that is when the wait is over.
+    QTimer::singleShot(0, this, [this] {
+        waitShown_ = false;
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+        if (waiting_)
+            waiting_(false);
+    });
+}
+
+QString Connection::whyReadOnly() const
+{
+    sqlite3* h = handle();
+    if (!h)
+        return {};
+    if (sqlite3_db_readonly(h, "main") == 1)
+        return readOnlyMessage(path_);
+    // Every write needs a journal file beside the database.
+    QTemporaryFile probe(QFileInfo(path_).absolutePath() + QStringLiteral("/.vlt-write-check-XXXXXX"));
+    if (!probe.open())
+        return readOnlyMessage(path_);
+    return {};
 }
 
 QSqlQuery Connection::run(const QString& sql, const Params& params)

@@ -5,11 +5,14 @@
 //   ulower(x), uupper(x)   Unicode lower/upper case of a text; other values pass unchanged
 //   COLLATE UNOCASE        case-insensitive comparison of Cyrillic (and any) text
 // Statements take named parameters (":name") and every one of them must have a value.
+#include "platform/errors.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -57,6 +60,27 @@ QStringList parameterNames(const QString& sql);
 // "name" with inner quotes doubled.
 QString quoteName(const QString& name);
 
+// A failure of the database, told in the program's language by its cause.
+class DbError : public Error {
+public:
+    enum class Cause {
+        Busy,     // another workstation holds the file locked longer than the busy time-out
+        ReadOnly, // the file or its folder may not be written
+        Full,     // the disk (or the database's own size limit) is full
+        Io,       // the file could not be read or written (a network folder that went away)
+        Other,    // anything else: the driver's own text
+    };
+    DbError(Cause cause, const QString& message) : Error(message), cause_(cause) {}
+    Cause cause() const { return cause_; }
+
+private:
+    Cause cause_;
+};
+
+// The failure of a statement as a DbError that names its cause and what to do; path is the
+// database file, named in the message where it helps.
+DbError databaseError(const QSqlError& e, const QString& path);
+
 class Connection : public QObject {
     Q_OBJECT
 public:
@@ -69,6 +93,14 @@ public:
     void setPath(const QString& path);
     QString path() const { return path_; }
     void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+    // Told true when a statement starts waiting for another workstation's lock, and false
+    // once the program is back in its event loop. Within the call the user sees a wait
+    // cursor; the handler may show more (a status line), but must not touch the database.
+    void setWaitingHandler(std::function<void(bool waiting)> handler) { waiting_ = std::move(handler); }
+
+    // Empty when the open database can be written; otherwise why not (a DbError message):
+    // the file is read-only, or its folder takes no journal file.
+    QString whyReadOnly() const;
     // Opens the file for reading only (another database that must not change); before open().
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
@@ -104,6 +136,7 @@ public:
     void noteWrite(Dataset* ds);
 
 signals:
+    void opened();
     void aboutToClose();
     void rolledBack();
 
@@ -113,11 +146,16 @@ private:
     QSqlQuery prepare(const QString& sql, const Params& params);
     void command(const QByteArray& sql);
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
+    static int onBusy(void* self, int count);
+    void waitStarted();
 
     QString connectionName_;
     QString path_;
     std::function<QString()> beforeConnect_;
     int busyTimeoutMs_ = 10000;
+    std::function<void(bool)> waiting_;
+    bool waitShown_ = false;
+    int waitedMs_ = 0;
     bool readOnly_ = false;
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name

@@ -42,10 +42,8 @@ QSqlQuery runBound(Connection* c, const QString& sql, const QVariantList& binds)
             q.addBindValue(b);
         ok = q.exec();
     }
-    if (!ok) {
-        const auto e = q.lastError();
-        throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
-    }
+    if (!ok)
+        throw databaseError(q.lastError(), c->path());
     return q;
 }
 
@@ -304,10 +302,8 @@ QSqlQuery& Dataset::select(const QString& sql, const QVariantList& binds)
             statements_.clear();
         auto q = std::make_unique<QSqlQuery>(conn_->database());
         q->setForwardOnly(true);
-        if (!q->prepare(sql)) {
-            const auto e = q->lastError();
-            throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
-        }
+        if (!q->prepare(sql))
+            throw databaseError(q->lastError(), conn_->path());
         it = statements_.emplace(sql, std::move(q)).first;
     }
     QSqlQuery& q = *it->second;
@@ -316,7 +312,7 @@ QSqlQuery& Dataset::select(const QString& sql, const QVariantList& binds)
     if (!q.exec()) {
         const auto e = q.lastError();
         q.finish();
-        throw Error(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        throw databaseError(e, conn_->path());
     }
     return q;
 }

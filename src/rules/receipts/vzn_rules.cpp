@@ -36,7 +36,7 @@ std::optional<Kind> kindOf(int position, const QString& prefixOrg)
 
 QString shownAmount(const QString& amount)
 {
-    const text::Parsed<text::Money> m = text::parseMoney(amount);
+    const text::Parsed<text::Money> m = text::parseAmount(amount);
     if (!m.ok())
         return {};
     return m.value.grouped() + QStringLiteral(" руб.");
