@@ -2,7 +2,9 @@
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
 #include "calc/new_calculation_resets.h"
 
+#include "calc/dago/dago_fields.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko/nfran.h"
 #include "calc/kasko_premium_globals.h"
@@ -38,6 +40,7 @@
 #include <QPlainTextEdit>
 
 namespace calc = vlt::calc;
+namespace fields = vlt::calc::fields;
 using vlt::data::Dataset;
 using vlt::data::Filter;
 
@@ -131,18 +134,10 @@ QList<Reset> cargo()
             {"DBDateTimeGruzDate", Today, {}}};
 }
 
-QList<Reset> dago()
+QList<Reset> dago(const QString& mfil)
 {
-    QList<Reset> r = {{"TabDAGO", Enable, true}, {"EditNumDAGO", Text, QString()},
-                      {"MaskEdit2", Text, QStringLiteral("00:01")},
-                      {"DBDateTimeDAGODate", Today, {}}, {"DBDateTimeDAGOs", Today, {}},
-                      {"RadioGroup15", Index, 0}, {"ComboBox8", Index, -1}, {"ComboBox26", Index, 0}};
-    r += uncheck({"CheckBox13", "CheckBox12", "CheckBox40", "CheckBox39", "CheckBox41", "CB_KassaDAGO"});
-    r += {{"RadioGroup12", Index, 0}, {"RadioGroup17", Index, 0}, {"Edit78", Text, QStringLiteral("0,9")},
-          {"DBDateTimeDAGOOSAGO", Today, {}}, {"DBDateTimeDAGOOSs", Today, {}}, {"DBDateTimeDAGOOSpo", Today, {}}};
-    r += clear({"Edit148", "Edit149", "EditOsnDAGO", "EditKvitDAGO"});
-    r += {{"EditSPDAGO", Text, QStringLiteral("0")}, {"Label29", Text, QString()}};
-    return r;
+    QList<Reset> r = {{"TabDAGO", Enable, true}};
+    return r + fields::resets(dagoFields(), mfil);
 }
 
 QList<Reset> vzr()
@@ -212,7 +207,7 @@ QList<Reset> resets(int tab, const QString& mfil)
     switch (tab) {
     case KASKO: return kasko(mfil);
     case OSAGO: return cargo();
-    case DAGO: return dago();
+    case DAGO: return dago(mfil);
     case VZR: return vzr();
     case NS: return ns();
     case AVIA: return travelAccident(QStringLiteral("AVIA"));

@@ -5,7 +5,9 @@
 
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
+#include "calc/dago/dago_fields.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
@@ -13,6 +15,7 @@
 #include "calc/ns_tab.h"
 #include "calc/required_rules.h"
 #include "calc/rjd_tab.h"
+#include "calc/tab_state.h"
 #include "calc/vzn_tab.h"
 #include "calc/vzr_tab.h"
 #include "platform/errors.h"
@@ -32,6 +35,7 @@
 #include <functional>
 
 namespace req = vlt::calc::required;
+namespace fields = vlt::calc::fields;
 using req::Mark;
 
 namespace {
@@ -87,6 +91,19 @@ void paintAll(const req::Marks& marks, std::initializer_list<QWidget*> inputs)
         paint(target, mark);
     }
 }
+
+// Paints every marked input, found by its object name among the tab's controls.
+void paintAll(const req::Marks& marks, const fields::Controls& controls)
+{
+    for (const auto& [name, mark] : marks.items()) {
+        QWidget* target = controls.find(name.toLatin1().constData());
+        if (!target)
+            throw vlt::Error(QStringLiteral("Нет поля %1 для разметки").arg(name));
+        paint(target, mark);
+    }
+}
+
+req::Receipt receipt(const fields::Reader& t) { return {t.checked("Kassa"), t.text("Kvit")}; }
 
 // The control's own enabled flag, whatever its page says.
 bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
@@ -150,21 +167,20 @@ void TForm1::ZapKASKO()
 
 void TForm1::ZapDAGO()
 {
-    TDagoTab* t = dago;
+    const fields::Reader t(vlt::calc::dagoFields(), this, vlt::calc::DAGO);
     req::DagoState s;
-    s.series = t->EditSerDAGO->text();
-    s.number = t->EditNumDAGO->text();
-    s.sign = t->RadioGroup17->text();
-    s.previous = t->EditOsnDAGO->text();
-    s.receipt = receipt(t->CB_KassaDAGO, t->EditKvitDAGO);
-    s.sumChosen = chosen(t->ComboBox8);
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.sign = qobject_cast<vlt::widgets::RadioGroup*>(t.control("PriznakDog"))->text();
+    s.previous = t.text("Osn");
+    s.receipt = receipt(t);
+    s.sumChosen = chosen(qobject_cast<QComboBox*>(t.control("PrSS")));
     s.policyholder = frame->DBLookupStrahovatel->shownText();
     s.vehicle = frame->DBLookupObject->shownText();
-    s.osagoSeries = t->Edit154->text();
-    s.osagoNumber = t->Edit148->text();
-    s.osagoInsurer = t->Edit149->text();
-    paintAll(req::dago(s), {t->EditSerDAGO, t->EditNumDAGO, t->EditOsnDAGO, t->EditKvitDAGO, t->ComboBox8,
-                            frame->DBLookupStrahovatel, frame->DBLookupObject, t->Edit154, t->Edit148, t->Edit149});
+    s.osagoSeries = t.text("SeriyaOSAGO");
+    s.osagoNumber = t.text("NumOSAGO");
+    s.osagoInsurer = t.text("StrahOSAGO");
+    paintAll(req::dago(s), t.controls());
 }
 
 void TForm1::ZapVZR()

@@ -5,6 +5,8 @@
 #include "calc/save_command.h"
 
 #include "calc/avia_tab.h"
+#include "calc/dago/dago_fields.h"
+#include "calc/frame/field_table.h"
 #include "calc/dago_tab.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
@@ -46,6 +48,7 @@
 
 namespace calc = vlt::calc;
 namespace save = vlt::save;
+namespace fields = vlt::calc::fields;
 using vlt::data::Dataset;
 using vlt::widgets::DBLookupCombo;
 
@@ -169,19 +172,19 @@ save::KaskoSnapshot kaskoSnapshot(TForm1* f)
 
 save::DagoSnapshot dagoSnapshot(TForm1* f)
 {
-    TDagoTab* t = f->dago;
+    const fields::Reader t(calc::dagoFields(), f, calc::DAGO);
     Dataset* row = DataModule20->ADOTableDogovorDAGO;
     save::DagoSnapshot s;
-    s.premium = t->Label29->text();
+    s.premium = t.money("StrahPrem");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumDAGO->text();
+    s.number = t.text("Num");
     s.vehicle = shows(f->frame->DBLookupObject, row);
-    s.osagoNumber = t->Edit148->text();
-    s.osagoInsurer = t->Edit149->text();
-    s.receipt = receipt(t->CB_KassaDAGO, t->EditKvitDAGO);
-    s.issueDate = t->DBDateTimeDAGODate->value();
-    s.startDate = t->DBDateTimeDAGOs->value();
-    s.startTime = t->MaskEdit2->time();
+    s.osagoNumber = t.text("NumOSAGO");
+    s.osagoInsurer = t.text("StrahOSAGO");
+    s.receipt = t.receipt();
+    s.issueDate = t.date("Date");
+    s.startDate = t.date("SrokSDate");
+    s.startTime = t.time("SrokSTime");
     return s;
 }
 

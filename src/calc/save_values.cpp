@@ -1,6 +1,8 @@
 #include "calc/save_values.h"
 
 #include "calc/avia_tab.h"
+#include "calc/dago/dago_fields.h"
+#include "calc/frame/field_table.h"
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
 #include "calc/frame_panels.h"
@@ -41,6 +43,7 @@
 namespace vlt::save {
 
 namespace calc = vlt::calc;
+namespace fields = vlt::calc::fields;
 using vlt::data::ColumnInfo;
 using vlt::data::Dataset;
 using vlt::data::FieldKind;
@@ -321,6 +324,16 @@ QVariant currentValue(Dataset* ds, const QString& field)
     return ds->value(field);
 }
 
+// A product's columns from its field table, with the code, the day and the export mark.
+QList<Source> tableSources(TForm1* form, int tab, const fields::Table& table)
+{
+    QList<Source> out = {fields::given("Vid", calc::productCode(tab))};
+    out += fields::sources(table, fields::Controls(form, tab));
+    out.append(fields::given("CDate", vlt::clk::today()));
+    out.append(fields::given("PrXML", true));
+    return out;
+}
+
 QList<Source> kaskoSources(TForm1* form)
 {
     const TKaskoCalcPage* c = form->kasko->calc;
@@ -460,44 +473,11 @@ QList<Source> kaskoSources(TForm1* form)
     return s.list;
 }
 
+using vlt::calc::dagoFields;
+
 QList<Source> dagoSources(TForm1* form)
 {
-    const TDagoTab* t = form->dago;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::DAGO));
-    s.text("Seriya", t->EditSerDAGO);
-    s.text("Num", t->EditNumDAGO);
-    s.time("DSTime", t->MaskEditDAGO);
-    s.date("Date", t->DBDateTimeDAGODate);
-    s.time("SrokSTime", t->MaskEdit2);
-    s.date("SrokSDate", t->DBDateTimeDAGOs);
-    s.date("SrokPo", t->DBDateTimeDAGOpo);
-    s.index("IndStrahOSAGO", t->RadioGroup15);
-    s.index("CatTS", t->ComboBox26);
-    s.index("SobTS", t->ComboBox27);
-    s.number("Kbm", t->Edit78);
-    s.check("OgrVodit", t->CheckBox13);
-    s.index("MinStaz", t->RadioGroup12);
-    s.number("StrahSum", t->ComboBox8);
-    s.number("StrahPrem", t->LabelSpD);
-    s.date("DogOSAGODate", t->DBDateTimeDAGOOSAGO);
-    s.date("DateOSAGOS", t->DBDateTimeDAGOOSs);
-    s.date("DateOSAGOPo", t->DBDateTimeDAGOOSpo);
-    s.text("SeriyaOSAGO", t->Edit154);
-    s.text("NumOSAGO", t->Edit148);
-    s.text("StrahOSAGO", t->Edit149);
-    s.check("RuSP", t->CheckBox41);
-    s.index("PriznakDog", t->RadioGroup17);
-    s.textIfFilled("Osn", t->EditOsnDAGO);
-    s.check("Kassa", t->CB_KassaDAGO);
-    s.textIfFilled("Kvit", t->EditKvitDAGO);
-    s.check("PolisKASKO", t->CheckBox12);
-    s.value("CDate", vlt::clk::today());
-    s.index("PrSS", t->ComboBox8);
-    s.check("PrTaxi", t->CheckBox39);
-    s.check("PrReg", t->CheckBox40);
-    s.value("PrXML", true);
-    return s.list;
+    return tableSources(form, calc::DAGO, dagoFields());
 }
 
 QList<Source> vzrSources(TForm1* form)

@@ -1,6 +1,8 @@
 #include "registries/reopen.h"
 
 #include "calc/change_mode.h"
+#include "calc/dago/dago_fields.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
@@ -42,6 +44,7 @@
 namespace vlt::registries::reopen {
 
 namespace calc = vlt::calc;
+namespace fields = vlt::calc::fields;
 using vlt::data::Dataset;
 
 int yearIndex(int savedIndex, int issueYear, int currentYear) { return savedIndex + (currentYear - issueYear); }
@@ -250,31 +253,7 @@ void kasko(TForm1* form, Dataset* r)
               {"DogZaloga", "Edit152", Op::Text},   {"IndPrVD", "CB_VarDS", Op::Index}, {"IndPrOpl", "CB_VarOpl", Op::Index}});
 }
 
-void dago(TForm1* form, Dataset* r)
-{
-    applyAll(form, r,
-             {{"Seriya", "EditSerDAGO", Op::Text},          {"Num", "EditNumDAGO", Op::Text},
-              {"DSTime", "MaskEditDAGO", Op::HhMm},         {"Date", "DBDateTimeDAGODate", Op::Date},
-              {"SrokSTime", "MaskEdit2", Op::HhMm},         {"SrokSDate", "DBDateTimeDAGOs", Op::Date},
-              {"SrokPo", "DBDateTimeDAGOpo", Op::Date},     {"IndStrahOSAGO", "RadioGroup15", Op::Index}});
-    if (QWidget* memo = control(form, "Memo17"))
-        memo->setVisible(r->asInt(QStringLiteral("IndStrahOSAGO")) >= 1);
-    applyAll(form, r,
-             {{"CatTS", "ComboBox26", Op::Index},           {"SobTS", "ComboBox27", Op::Index},
-              {"Kbm", "Edit78", Op::Text},                  {"OgrVodit", "CheckBox13", Op::Check},
-              {"MinStaz", "RadioGroup12", Op::Index},       {"PrSS", "ComboBox8", Op::Index},
-              {"StrahPrem", "LabelSpD", Op::Fixed},         {"StrahPrem", "Label29", Op::Money},
-              {"DogOSAGODate", "DBDateTimeDAGOOSAGO", Op::Date}, {"DateOSAGOS", "DBDateTimeDAGOOSs", Op::Date},
-              {"DateOSAGOPo", "DBDateTimeDAGOOSpo", Op::Date}, {"SeriyaOSAGO", "Edit154", Op::Text},
-              {"NumOSAGO", "Edit148", Op::Text},            {"StrahOSAGO", "Edit149", Op::Text},
-              {"PrTaxi", "CheckBox39", Op::Check},          {"PrReg", "CheckBox40", Op::Check}});
-    if (r->asBool(QStringLiteral("RuSP")))
-        apply(form, r, {"StrahPrem", "EditSPDAGO", Op::Text});
-    applyAll(form, r,
-             {{"PriznakDog", "RadioGroup17", Op::Index}, {"Osn", "EditOsnDAGO", Op::Text},
-              {"Kassa", "CB_KassaDAGO", Op::Check},      {"Kvit", "EditKvitDAGO", Op::Text},
-              {"PolisKASKO", "CheckBox12", Op::Check}});
-}
+void dago(TForm1* form, Dataset* r) { fields::reopen(calc::dagoFields(), fields::Controls(form, calc::DAGO), r); }
 
 void vzr(TForm1* form, Dataset* r)
 {
