@@ -1,5 +1,6 @@
 // New calculation: the current tab's inputs back to their design values, its live row given
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
+#include "calc/ns/ns_fields.h"
 #include "calc/new_calculation_resets.h"
 
 #include "calc/dago/dago_fields.h"
@@ -159,19 +160,14 @@ QList<Reset> vzr()
     return r;
 }
 
-QList<Reset> ns()
+QList<Reset> ns(const QString& mfil)
 {
-    QList<Reset> r = {{"TabNS", Enable, true}, {"EditNumNS", Text, QString()},
-                      {"DBDateTimeNSDate", Today, {}}, {"DBDateTimeNSs", Today, {}},
-                      {"EditNSDni", Text, QStringLiteral("1")}, {"EditNSDni", Show, false}, {"Label173", Show, false},
-                      {"ComboBoxNSProg", Index, -1}};
-    r += clear({"EditSSNS", "Memo23", "EditKvitNS", "EditTarNS", "EditNS_K1", "EditNS_K2", "EditNS_K3",
-                "EditNS_K4", "EditNS_K5", "EditNS_Itog", "LabelSpN", "LabelNS"});
-    r += {{"Label258", Enable, true}, {"Label285", Enable, true}, {"DBL_NSSport", Enable, false},
-          {"ComboBoxNSVypl", Enable, true}, {"ComboBoxNSVypl", Index, 0},
-          {"GroupBoxNS_Risk", Enable, true}, {"GroupBoxNS_Opl", Enable, true}, {"ComboBoxNS_Opl", Index, 0},
-          {"Edit64", Text, QStringLiteral("0")}, {"CB_KassaNS", Check, false}, {"CheckBox42", Check, false},
-          {"EditNS_KK", Text, QStringLiteral("1,00")}};
+    QList<Reset> r = {{"TabNS", Enable, true}};
+    r += fields::resets(nsFields(), mfil);
+    // The layout of no product chosen yet.
+    r += {{"EditNSDni", Show, false}, {"Label173", Show, false}, {"Label258", Enable, true}, {"Label285", Enable, true},
+          {"DBL_NSSport", Enable, false}, {"ComboBoxNSVypl", Enable, true}, {"GroupBoxNS_Risk", Enable, true},
+          {"GroupBoxNS_Opl", Enable, true}};
     return r;
 }
 
@@ -209,7 +205,7 @@ QList<Reset> resets(int tab, const QString& mfil)
     case OSAGO: return cargo();
     case DAGO: return dago(mfil);
     case VZR: return vzr();
-    case NS: return ns();
+    case NS: return ns(mfil);
     case AVIA: return travelAccident(QStringLiteral("AVIA"));
     case RJD: return travelAccident(QStringLiteral("RJD"));
     case Vzn: return vzn();

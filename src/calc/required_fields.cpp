@@ -3,6 +3,7 @@
 // of the inputs that runs the routines.
 #include "shell/form1.h"
 
+#include "calc/ns/ns_fields.h"
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
 #include "calc/dago/dago_fields.h"
@@ -204,19 +205,18 @@ void TForm1::ZapVZR()
 
 void TForm1::ZapNS()
 {
-    TNsTab* t = ns;
+    const fields::Reader t(vlt::calc::nsFields(), this, vlt::calc::NS);
     req::NsState s;
-    s.series = t->EditSerNS->text();
-    s.number = t->EditNumNS->text();
-    s.sumInsured = t->EditSSNS->text();
-    s.receipt = receipt(t->CB_KassaNS, t->EditKvitNS);
-    s.productChosen = chosen(t->ComboBoxNSProg);
-    s.kindChosen = chosen(t->CB_NSVidDog);
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.sumInsured = t.text("StrahSum");
+    s.receipt = receipt(t);
+    s.productChosen = chosen(qobject_cast<QComboBox*>(t.control("PrStrah")));
+    s.kindChosen = chosen(ns->CB_NSVidDog);
     s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.beneficiary = t->DBLookupVigNS->shownText();
-    s.firstPerson = firstName(t->StringGridNS);
-    paintAll(req::ns(s), {t->EditSerNS, t->EditNumNS, t->EditSSNS, t->EditKvitNS, t->ComboBoxNSProg,
-                          t->CB_NSVidDog, frame->DBLookupStrahovatel, t->DBLookupVigNS, t->StringGridNS});
+    s.beneficiary = ns->DBLookupVigNS->shownText();
+    s.firstPerson = firstName(ns->StringGridNS);
+    paintAll(req::ns(s), t.controls());
 }
 
 void TForm1::ZapAVIA()

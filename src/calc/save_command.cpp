@@ -2,6 +2,7 @@
 // current tab read into its snapshot and put through its checks (calc/save_checks); the
 // first refusal is shown and the command ends with nothing written, else the write
 // (calc/save_write) follows.
+#include "calc/ns/ns_fields.h"
 #include "calc/save_command.h"
 
 #include "calc/avia_tab.h"
@@ -207,15 +208,15 @@ save::VzrSnapshot vzrSnapshot(TForm1* f)
 
 save::NsSnapshot nsSnapshot(TForm1* f)
 {
-    TNsTab* t = f->ns;
+    const fields::Reader t(calc::nsFields(), f, calc::NS);
     Dataset* row = DataModule20->ADOTableDogovorNS;
     save::NsSnapshot s;
-    s.premium = t->LabelNS->text();
+    s.premium = t.money("StrahPrem");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumNS->text();
-    s.beneficiary = shows(t->DBLookupVigNS, row);
-    s.firstPerson = t->StringGridNS->cell(0, 1);
-    s.receipt = receipt(t->CB_KassaNS, t->EditKvitNS);
+    s.number = t.text("Num");
+    s.beneficiary = shows(f->ns->DBLookupVigNS, row);
+    s.firstPerson = f->ns->StringGridNS->cell(0, 1);
+    s.receipt = t.receipt();
     return s;
 }
 

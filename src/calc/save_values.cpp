@@ -1,3 +1,4 @@
+#include "calc/ns/ns_fields.h"
 #include "calc/save_values.h"
 
 #include "calc/avia_tab.h"
@@ -551,47 +552,7 @@ QList<Source> vzrSources(TForm1* form)
     return s.list;
 }
 
-QList<Source> nsSources(TForm1* form)
-{
-    const TNsTab* t = form->ns;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::NS));
-    s.text("Seriya", t->EditSerNS);
-    s.text("Num", t->EditNumNS);
-    s.date("Date", t->DBDateTimeNSDate);
-    s.date("SrokSDate", t->DBDateTimeNSs);
-    s.date("SrokPo", t->DBDateTimeNSpo);
-    s.index("PrStrah", t->ComboBoxNSProg);
-    if (t->ComboBoxNSProg->currentIndex() == 4) // "ЗАЩИТА" alone keeps its days
-        s.integer("Dni", t->EditNSDni);
-    s.number("StrahSum", t->EditSSNS);
-    s.key("Sport", t->DBL_NSSport);
-    s.index("KolVypl", t->ComboBoxNSVypl);
-    s.integerIfFilled("KolvoLic", t->Edit64);
-    s.index("Rass", t->ComboBoxNS_Opl);
-    s.number("SP1", t->Edit63);
-    if (t->ComboBoxNS_Opl->currentIndex() == 1) {
-        s.text("SP2", t->Edit66);
-        s.date("SP2Date", t->DBDateTimeNSSP2);
-    }
-    s.number("Tarif", t->EditTarNS);
-    s.number("K1", t->EditNS_K1);
-    s.number("K2", t->EditNS_K2);
-    s.number("K3", t->EditNS_K3);
-    s.number("K4", t->EditNS_K4);
-    s.number("K5", t->EditNS_K5);
-    s.check("PrKK", t->CheckBox42);
-    s.number("Skidka", t->EditNS_KK);
-    s.number("ItogTarif", t->EditNS_Itog);
-    s.number("StrahPrem", t->LabelSpN);
-    s.text("Usloviya", t->Memo23);
-    s.value("PriznakDog", 0);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", t->CB_KassaNS);
-    s.textIfFilled("Kvit", t->EditKvitNS);
-    s.value("PrXML", true);
-    return s.list;
-}
+QList<Source> nsSources(TForm1* form) { return tableSources(form, calc::NS, calc::nsFields()); }
 
 // AVIA and RJD are one tab twice.
 struct PassengerControls {

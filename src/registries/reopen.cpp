@@ -1,5 +1,6 @@
 #include "registries/reopen.h"
 
+#include "calc/ns/ns_fields.h"
 #include "calc/change_mode.h"
 #include "calc/dago/dago_fields.h"
 #include "calc/frame/field_table.h"
@@ -294,28 +295,7 @@ void vzr(TForm1* form, Dataset* r)
               {"Kvit", "EditKvitVZR", Op::Text}});
 }
 
-void ns(TForm1* form, Dataset* r)
-{
-    applyAll(form, r,
-             {{"Seriya", "EditSerNS", Op::Text},       {"Num", "EditNumNS", Op::Text},
-              {"DSTime", "MaskEditNS", Op::HhMm},      {"Date", "DBDateTimeNSDate", Op::Date},
-              {"SrokSDate", "DBDateTimeNSs", Op::Date}, {"SrokPo", "DBDateTimeNSpo", Op::Date},
-              {"Dni", "EditNSDni", Op::Text},          {"PrStrah", "ComboBoxNSProg", Op::Index}});
-    if (r->asInt(QStringLiteral("PrStrah")) == 3)
-        apply(form, r, {"StrahSum", "EditSSNS", Op::Text});
-    applyAll(form, r, {{"KolvoLic", "Edit64", Op::Text}, {"KolVypl", "ComboBoxNSVypl", Op::Index},
-                       {"Rass", "ComboBoxNS_Opl", Op::Index}});
-    if (r->asInt(QStringLiteral("Rass")) == 1)
-        applyAll(form, r, {{"SP1", "Edit63", Op::Text}, {"SP2", "Edit66", Op::Text},
-                           {"SP2Date", "DBDateTimeNSSP2", Op::Date}});
-    form->ns->ProgNS();
-    applyAll(form, r,
-             {{"Tarif", "EditTarNS", Op::Text},    {"K1", "EditNS_K1", Op::Text},     {"K2", "EditNS_K2", Op::Text},
-              {"K3", "EditNS_K3", Op::Text},       {"K4", "EditNS_K4", Op::Text},     {"K5", "EditNS_K5", Op::Text},
-              {"PrKK", "CheckBox42", Op::Check},   {"Skidka", "EditNS_KK", Op::Text}, {"ItogTarif", "EditNS_Itog", Op::Text},
-              {"StrahPrem", "LabelSpN", Op::Fixed}, {"StrahPrem", "LabelNS", Op::Money},
-              {"Usloviya", "Memo23", Op::Text},    {"Kassa", "CB_KassaNS", Op::Check}, {"Kvit", "EditKvitNS", Op::Text}});
-}
+void ns(TForm1* form, Dataset* r) { fields::reopen(calc::nsFields(), fields::Controls(form, calc::NS), r); }
 
 void passenger(TForm1* form, Dataset* r, bool avia)
 {
