@@ -1,5 +1,6 @@
 // New calculation: the current tab's inputs back to their design values, its live row given
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
+#include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/new_calculation_resets.h"
 
@@ -171,17 +172,10 @@ QList<Reset> ns(const QString& mfil)
     return r;
 }
 
-QList<Reset> travelAccident(const QString& p)
+QList<Reset> travelAccident(int tab, const QString& mfil)
 {
-    auto n = [&](const char* f) { return QString::fromLatin1(f).arg(p); };
-    return {{n("Tab%1"), Enable, true}, {n("EditNum%1"), Text, QString()},
-            {n("MaskEdit%1Time"), Text, QStringLiteral("00:00")},
-            {n("MaskEdit%1TimeReis"), Text, QStringLiteral("00:00")},
-            {n("Label%1"), Text, QString()}, {n("ComboBox%1Prog"), Index, -1}, {n("CB_Kassa%1"), Check, false},
-            {n("DBDateTime%1Date"), Today, {}}, {n("DBDateTime%1s"), Today, {}}, {n("DBDateTime%1po"), Today, {}},
-            {n("DBDateTime%1Otpr"), Today, {}}, {n("Edit%1NumReis"), Text, QString()},
-            {n("Edit%1NumTick"), Text, QString()}, {n("EditKvit%1"), Text, QString()},
-            {n("Edit%1SSD"), Text, QString()}, {n("Edit%1SSI"), Text, QString()}, {n("Edit%1SSP"), Text, QString()}};
+    QList<Reset> r = {{tab == RJD ? QStringLiteral("TabRJD") : QStringLiteral("TabAVIA"), Enable, true}};
+    return r + fields::resets(travelFields(tab), mfil);
 }
 
 QList<Reset> vzn()
@@ -206,8 +200,8 @@ QList<Reset> resets(int tab, const QString& mfil)
     case DAGO: return dago(mfil);
     case VZR: return vzr();
     case NS: return ns(mfil);
-    case AVIA: return travelAccident(QStringLiteral("AVIA"));
-    case RJD: return travelAccident(QStringLiteral("RJD"));
+    case AVIA: return travelAccident(AVIA, mfil);
+    case RJD: return travelAccident(RJD, mfil);
     case Vzn: return vzn();
     default: return {};
     }

@@ -3,6 +3,7 @@
 // of the inputs that runs the routines.
 #include "shell/form1.h"
 
+#include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
@@ -219,41 +220,29 @@ void TForm1::ZapNS()
     paintAll(req::ns(s), t.controls());
 }
 
-void TForm1::ZapAVIA()
+namespace {
+
+void markPassenger(TForm1* form, int tab, const vlt::widgets::DBLookupCombo* insured)
 {
-    TAviaTab* t = avia;
+    const fields::Reader t(vlt::calc::travelFields(tab), form, tab);
     req::PassengerState s;
-    s.series = t->EditSerAVIA->text();
-    s.number = t->EditNumAVIA->text();
-    s.receipt = receipt(t->CB_KassaAVIA, t->EditKvitAVIA);
-    s.journey = t->EditAVIANumReis->text();
-    s.ticket = t->EditAVIANumTick->text();
-    s.departure = t->MaskEditAVIATimeReis->text();
-    s.programmeChosen = chosen(t->ComboBoxAVIAProg);
-    s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.insured = t->DBLookupZastrAVIA->shownText();
-    paintAll(req::passenger(req::Passenger::AVIA, s),
-             {t->EditSerAVIA, t->EditNumAVIA, t->EditKvitAVIA, t->EditAVIANumReis, t->EditAVIANumTick,
-              t->MaskEditAVIATimeReis, t->ComboBoxAVIAProg, frame->DBLookupStrahovatel, t->DBLookupZastrAVIA});
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.receipt = receipt(t);
+    s.journey = t.text("NumReis");
+    s.ticket = t.text("NumTick");
+    s.departure = t.text("TimeReis");
+    s.programmeChosen = chosen(qobject_cast<QComboBox*>(t.control("PrStrah")));
+    s.policyholder = form->frame->DBLookupStrahovatel->shownText();
+    s.insured = insured->shownText();
+    paintAll(req::passenger(tab == vlt::calc::RJD ? req::Passenger::RJD : req::Passenger::AVIA, s), t.controls());
 }
 
-void TForm1::ZapRJD()
-{
-    TRjdTab* t = rjd;
-    req::PassengerState s;
-    s.series = t->EditSerRJD->text();
-    s.number = t->EditNumRJD->text();
-    s.receipt = receipt(t->CB_KassaRJD, t->EditKvitRJD);
-    s.journey = t->EditRJDNumReis->text();
-    s.ticket = t->EditRJDNumTick->text();
-    s.departure = t->MaskEditRJDTimeReis->text();
-    s.programmeChosen = chosen(t->ComboBoxRJDProg);
-    s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.insured = t->DBLookupZastrRJD->shownText();
-    paintAll(req::passenger(req::Passenger::RJD, s),
-             {t->EditSerRJD, t->EditNumRJD, t->EditKvitRJD, t->EditRJDNumReis, t->EditRJDNumTick,
-              t->MaskEditRJDTimeReis, t->ComboBoxRJDProg, frame->DBLookupStrahovatel, t->DBLookupZastrRJD});
-}
+} // namespace
+
+void TForm1::ZapAVIA() { markPassenger(this, vlt::calc::AVIA, avia->DBLookupZastrAVIA); }
+
+void TForm1::ZapRJD() { markPassenger(this, vlt::calc::RJD, rjd->DBLookupZastrRJD); }
 
 void TForm1::ZapVzn()
 {

@@ -2,6 +2,7 @@
 // current tab read into its snapshot and put through its checks (calc/save_checks); the
 // first refusal is shown and the command ends with nothing written, else the write
 // (calc/save_write) follows.
+#include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/save_command.h"
 
@@ -220,31 +221,27 @@ save::NsSnapshot nsSnapshot(TForm1* f)
     return s;
 }
 
+save::TravelAccidentSnapshot travelSnapshot(TForm1* f, int tab, Dataset* row, const DBLookupCombo* insured)
+{
+    const fields::Reader t(calc::travelFields(tab), f, tab);
+    save::TravelAccidentSnapshot s;
+    s.rail = tab == calc::RJD;
+    s.premium = t.money("StrahPrem");
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.number = t.text("Num");
+    s.insured = shows(insured, row);
+    s.receipt = t.receipt();
+    return s;
+}
+
 save::TravelAccidentSnapshot aviaSnapshot(TForm1* f)
 {
-    TAviaTab* t = f->avia;
-    Dataset* row = DataModule20->ADOTableDogovorAVIA;
-    save::TravelAccidentSnapshot s;
-    s.premium = t->LabelAVIA->text();
-    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumAVIA->text();
-    s.insured = shows(t->DBLookupZastrAVIA, row);
-    s.receipt = receipt(t->CB_KassaAVIA, t->EditKvitAVIA);
-    return s;
+    return travelSnapshot(f, calc::AVIA, DataModule20->ADOTableDogovorAVIA, f->avia->DBLookupZastrAVIA);
 }
 
 save::TravelAccidentSnapshot rjdSnapshot(TForm1* f)
 {
-    TRjdTab* t = f->rjd;
-    Dataset* row = DataModule20->ADOTableDogovorRJD;
-    save::TravelAccidentSnapshot s;
-    s.rail = true;
-    s.premium = t->LabelRJD->text();
-    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumRJD->text();
-    s.insured = shows(t->DBLookupZastrRJD, row);
-    s.receipt = receipt(t->CB_KassaRJD, t->EditKvitRJD);
-    return s;
+    return travelSnapshot(f, calc::RJD, DataModule20->ADOTableDogovorRJD, f->rjd->DBLookupZastrRJD);
 }
 
 save::VznSnapshot vznSnapshot(TForm1* f)

@@ -1,4 +1,5 @@
 #include "calc/ns/ns_fields.h"
+#include "calc/travel/travel_fields.h"
 #include "calc/save_values.h"
 
 #include "calc/avia_tab.h"
@@ -554,60 +555,7 @@ QList<Source> vzrSources(TForm1* form)
 
 QList<Source> nsSources(TForm1* form) { return tableSources(form, calc::NS, calc::nsFields()); }
 
-// AVIA and RJD are one tab twice.
-struct PassengerControls {
-    int tab;
-    QLineEdit *ser, *num;
-    vlt::widgets::DBDateEdit *date, *start, *end, *departure;
-    vlt::widgets::TimeEdit *startTime, *departureTime;
-    QComboBox* programme;
-    QLineEdit *journey, *ticket, *death, *disability, *injury, *kvit;
-    QLabel* premium;
-    QCheckBox* kassa;
-};
-
-PassengerControls passenger(TForm1* form, int tab)
-{
-    if (tab == calc::AVIA) {
-        const TAviaTab* t = form->avia;
-        return {tab, t->EditSerAVIA, t->EditNumAVIA, t->DBDateTimeAVIADate, t->DBDateTimeAVIAs, t->DBDateTimeAVIApo,
-                t->DBDateTimeAVIAOtpr, t->MaskEditAVIATime, t->MaskEditAVIATimeReis, t->ComboBoxAVIAProg,
-                t->EditAVIANumReis, t->EditAVIANumTick, t->EditAVIASSD, t->EditAVIASSI, t->EditAVIASSP,
-                t->EditKvitAVIA, t->LabelSpA, t->CB_KassaAVIA};
-    }
-    const TRjdTab* t = form->rjd;
-    return {tab, t->EditSerRJD, t->EditNumRJD, t->DBDateTimeRJDDate, t->DBDateTimeRJDs, t->DBDateTimeRJDpo,
-            t->DBDateTimeRJDOtpr, t->MaskEditRJDTime, t->MaskEditRJDTimeReis, t->ComboBoxRJDProg,
-            t->EditRJDNumReis, t->EditRJDNumTick, t->EditRJDSSD, t->EditRJDSSI, t->EditRJDSSP,
-            t->EditKvitRJD, t->LabelSpR, t->CB_KassaRJD};
-}
-
-QList<Source> passengerSources(TForm1* form, int tab)
-{
-    const PassengerControls t = passenger(form, tab);
-    Sources s;
-    s.value("Vid", calc::productCode(tab));
-    s.text("Seriya", t.ser);
-    s.text("Num", t.num);
-    s.date("Date", t.date);
-    s.time("SrokSTime", t.startTime);
-    s.date("SrokSDate", t.start);
-    s.date("SrokPo", t.end);
-    s.index("PrStrah", t.programme);
-    s.text("NumReis", t.journey);
-    s.date("DateReis", t.departure);
-    s.time("TimeReis", t.departureTime);
-    s.text("NumTick", t.ticket);
-    s.number("SSumDeath", t.death);
-    s.number("SSumInv", t.disability);
-    s.number("SSumPovr", t.injury);
-    s.number("StrahPrem", t.premium);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", t.kassa);
-    s.textIfFilled("Kvit", t.kvit);
-    s.value("PrXML", true);
-    return s.list;
-}
+QList<Source> passengerSources(TForm1* form, int tab) { return tableSources(form, tab, calc::travelFields(tab)); }
 
 QList<Source> vznSources(TForm1* form)
 {

@@ -1,5 +1,6 @@
 #include "registries/reopen.h"
 
+#include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/change_mode.h"
 #include "calc/dago/dago_fields.h"
@@ -297,29 +298,9 @@ void vzr(TForm1* form, Dataset* r)
 
 void ns(TForm1* form, Dataset* r) { fields::reopen(calc::nsFields(), fields::Controls(form, calc::NS), r); }
 
-void passenger(TForm1* form, Dataset* r, bool avia)
+void passenger(TForm1* form, Dataset* r, int tab)
 {
-    // One tab twice: the same columns into the controls of AVIA or of RJD.
-    const auto n = [avia](const char* aviaName, const char* rjdName) { return avia ? aviaName : rjdName; };
-    applyAll(form, r,
-             {{"Seriya", n("EditSerAVIA", "EditSerRJD"), Op::Text},
-              {"Num", n("EditNumAVIA", "EditNumRJD"), Op::Text},
-              {"Date", n("DBDateTimeAVIADate", "DBDateTimeRJDDate"), Op::Date},
-              {"SrokSTime", n("MaskEditAVIATime", "MaskEditRJDTime"), Op::HhMm},
-              {"SrokSDate", n("DBDateTimeAVIAs", "DBDateTimeRJDs"), Op::Date},
-              {"SrokPo", n("DBDateTimeAVIApo", "DBDateTimeRJDpo"), Op::Date},
-              {"PrStrah", n("ComboBoxAVIAProg", "ComboBoxRJDProg"), Op::Index},
-              {"NumReis", n("EditAVIANumReis", "EditRJDNumReis"), Op::Text},
-              {"DateReis", n("DBDateTimeAVIAOtpr", "DBDateTimeRJDOtpr"), Op::Date},
-              {"TimeReis", n("MaskEditAVIATimeReis", "MaskEditRJDTimeReis"), Op::HhMm},
-              {"NumTick", n("EditAVIANumTick", "EditRJDNumTick"), Op::Text},
-              {"SSumDeath", n("EditAVIASSD", "EditRJDSSD"), Op::Text},
-              {"SSumInv", n("EditAVIASSI", "EditRJDSSI"), Op::Text},
-              {"SSumPovr", n("EditAVIASSP", "EditRJDSSP"), Op::Text},
-              {"StrahPrem", n("LabelSpA", "LabelSpR"), Op::Fixed},
-              {"StrahPrem", n("LabelAVIA", "LabelRJD"), Op::Money},
-              {"Kassa", n("CB_KassaAVIA", "CB_KassaRJD"), Op::Check},
-              {"Kvit", n("EditKvitAVIA", "EditKvitRJD"), Op::Text}});
+    fields::reopen(calc::travelFields(tab), fields::Controls(form, tab), r);
 }
 
 void receipt(TForm1* form, Dataset* r)
@@ -383,8 +364,8 @@ void copyRow(TForm1* form, int tab, Dataset* row)
     case calc::DAGO: dago(form, row); break;
     case calc::VZR: vzr(form, row); break;
     case calc::NS: ns(form, row); break;
-    case calc::AVIA: passenger(form, row, true); break;
-    case calc::RJD: passenger(form, row, false); break;
+    case calc::AVIA: passenger(form, row, calc::AVIA); break;
+    case calc::RJD: passenger(form, row, calc::RJD); break;
     case calc::Vzn: receipt(form, row); break;
     default: break;
     }
