@@ -1,5 +1,6 @@
 // New calculation: the current tab's inputs back to their design values, its live row given
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
+#include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/new_calculation_resets.h"
@@ -178,16 +179,12 @@ QList<Reset> travelAccident(int tab, const QString& mfil)
     return r + fields::resets(travelFields(tab), mfil);
 }
 
-QList<Reset> vzn()
+QList<Reset> vzn(const QString& mfil)
 {
-    QList<Reset> r = {{"TabVZN", Enable, true}};
-    r += clear({"EditNumVzn", "Edit43", "Edit44", "Edit42", "Edit17", "LabelVzn"});
-    r += {{"MaskEditKvit", Editable, false},
-          {"MaskEditKvit", Text, vlt::clk::now().time().toString(QStringLiteral("hh:mm"))},
-          {"DBDateTimeVznDate", Today, {}}, {"DBDateTimeDSDate", Today, {}},
-          {"CB_VidStrah", Index, -1}, {"CB_NumVzn", Index, 0}, {"CB_KvitDubl", Check, false},
-          {"DBDateTimeVznPred", Reset::Date, QDate(2016, 1, 1)}};
-    return r;
+    QList<Reset> r = {{"TabVZN", Enable, true}, {"LabelVzn", Text, QString()},
+                      {"MaskEditKvit", Editable, false},
+                      {"MaskEditKvit", Text, vlt::clk::now().time().toString(QStringLiteral("hh:mm"))}};
+    return r + fields::resets(receiptFields(), mfil);
 }
 
 } // namespace
@@ -202,7 +199,7 @@ QList<Reset> resets(int tab, const QString& mfil)
     case NS: return ns(mfil);
     case AVIA: return travelAccident(AVIA, mfil);
     case RJD: return travelAccident(RJD, mfil);
-    case Vzn: return vzn();
+    case Vzn: return vzn(mfil);
     default: return {};
     }
 }

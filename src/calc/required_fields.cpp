@@ -3,6 +3,7 @@
 // of the inputs that runs the routines.
 #include "shell/form1.h"
 
+#include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/avia_tab.h"
@@ -246,17 +247,16 @@ void TForm1::ZapRJD() { markPassenger(this, vlt::calc::RJD, rjd->DBLookupZastrRJ
 
 void TForm1::ZapVzn()
 {
-    TVznTab* t = vzn;
+    const fields::Reader t(vlt::calc::receiptFields(), this, vlt::calc::Vzn);
     req::VznState s;
-    s.series = t->EditSerVzn->text();
-    s.policySeries = t->Edit43->text();
-    s.amount = t->Edit42->text();
-    s.number = t->EditNumVzn->text();
-    s.kindChosen = chosen(t->CB_VidStrah);
-    s.policyNumber = t->Edit44->text();
+    s.series = t.text("Seriya");
+    s.policySeries = t.text("SerDS");
+    s.amount = t.text("StrahPrem");
+    s.number = t.text("Num");
+    s.kindChosen = chosen(qobject_cast<QComboBox*>(t.control("VidDog")));
+    s.policyNumber = t.text("NumDS");
     s.policyholder = frame->DBLookupStrahovatel->shownText();
-    paintAll(req::vzn(s), {t->EditSerVzn, t->Edit43, t->Edit42, t->EditNumVzn, t->CB_VidStrah, t->Edit44,
-                           frame->DBLookupStrahovatel});
+    paintAll(req::vzn(s), t.controls());
 }
 
 void TForm1::CB_KassaKASKOClick()

@@ -2,6 +2,7 @@
 // current tab read into its snapshot and put through its checks (calc/save_checks); the
 // first refusal is shown and the command ends with nothing written, else the write
 // (calc/save_write) follows.
+#include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/save_command.h"
@@ -246,15 +247,15 @@ save::TravelAccidentSnapshot rjdSnapshot(TForm1* f)
 
 save::VznSnapshot vznSnapshot(TForm1* f)
 {
-    TVznTab* t = f->vzn;
+    const fields::Reader t(calc::receiptFields(), f, calc::Vzn);
     save::VznSnapshot s;
-    s.amount = t->LabelVzn->text();
-    s.number = t->EditNumVzn->text();
-    s.policyNumber = t->Edit44->text();
-    s.polisNumLen = t->PolisNumLen;
+    s.amount = f->vzn->LabelVzn->text();
+    s.number = t.text("Num");
+    s.policyNumber = t.text("NumDS");
+    s.polisNumLen = f->vzn->PolisNumLen;
     s.policyholder = shows(f->frame->DBLookupStrahovatel, DataModule20->ADOTableVznos);
-    s.issueDate = t->DBDateTimeVznDate->value();
-    s.policySeries = t->Edit43->text();
+    s.issueDate = t.date("Date");
+    s.policySeries = t.text("SerDS");
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "calc/ns/ns_fields.h"
+#include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/save_values.h"
 
@@ -557,29 +558,7 @@ QList<Source> nsSources(TForm1* form) { return tableSources(form, calc::NS, calc
 
 QList<Source> passengerSources(TForm1* form, int tab) { return tableSources(form, tab, calc::travelFields(tab)); }
 
-QList<Source> vznSources(TForm1* form)
-{
-    const TVznTab* t = form->vzn;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::Vzn));
-    s.text("Seriya", t->EditSerVzn);
-    s.text("Num", t->EditNumVzn);
-    s.time("DSTime", t->MaskEditKvit);
-    s.date("Date", t->DBDateTimeVznDate);
-    s.key("Kontragent", form->frame->DBLookupStrahovatel);
-    s.index("VidDog", t->CB_VidStrah);
-    s.text("SerDS", t->Edit43);
-    s.text("NumDS", t->Edit44);
-    s.index("NumVzn", t->CB_NumVzn);
-    s.number("StrahPrem", t->Edit42);
-    s.date("DSDate", t->DBDateTimeDSDate);
-    s.value("CDate", vlt::clk::today());
-    s.value("PrXML", true);
-    s.check("PrDubl", t->CB_KvitDubl);
-    s.text("PredNum", t->Edit17);
-    s.date("PredDate", t->DBDateTimeVznPred);
-    return s.list;
-}
+QList<Source> vznSources(TForm1* form) { return tableSources(form, calc::Vzn, calc::receiptFields()); }
 
 QList<Source> contractSources(TForm1* form, int tab)
 {

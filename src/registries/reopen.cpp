@@ -1,5 +1,6 @@
 #include "registries/reopen.h"
 
+#include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
 #include "calc/change_mode.h"
@@ -303,17 +304,7 @@ void passenger(TForm1* form, Dataset* r, int tab)
     fields::reopen(calc::travelFields(tab), fields::Controls(form, tab), r);
 }
 
-void receipt(TForm1* form, Dataset* r)
-{
-    applyAll(form, r,
-             {{"Seriya", "EditSerVzn", Op::Text},      {"Num", "EditNumVzn", Op::Text},
-              {"DSTime", "MaskEditKvit", Op::HhMm},    {"Date", "DBDateTimeVznDate", Op::Date},
-              {"VidDog", "CB_VidStrah", Op::Index},    {"SerDS", "Edit43", Op::Text},
-              {"NumDS", "Edit44", Op::Text},           {"NumVzn", "CB_NumVzn", Op::Index},
-              {"StrahPrem", "Edit42", Op::Fixed},      {"DSDate", "DBDateTimeDSDate", Op::Date},
-              {"PrDubl", "CB_KvitDubl", Op::Check},    {"PredNum", "Edit17", Op::Text},
-              {"PredDate", "DBDateTimeVznPred", Op::Date}});
-}
+void receipt(TForm1* form, Dataset* r) { fields::reopen(calc::receiptFields(), fields::Controls(form, calc::Vzn), r); }
 
 // The journal's flags before the copy.
 void setFlags(int tab, Mode mode)
