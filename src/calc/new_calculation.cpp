@@ -1,5 +1,6 @@
 // New calculation: the current tab's inputs back to their design values, its live row given
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
+#include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
@@ -143,23 +144,10 @@ QList<Reset> dago(const QString& mfil)
     return r + fields::resets(dagoFields(), mfil);
 }
 
-QList<Reset> vzr()
+QList<Reset> vzr(const QString& mfil)
 {
-    QList<Reset> r = {{"TabVZR", Enable, true}, {"EditNumVZR", Text, QStringLiteral("000")},
-                      {"DBDateTimeVZRDate", Today, {}}, {"DBDateTimeVZRs", Today, {}}, {"DBDateTimeVZRpo", Today, {}},
-                      {"DBDateTimeVZRpo", Editable, true},
-                      {"Edit131", Text, QStringLiteral("1")}, {"Edit132", Text, QStringLiteral("1")}};
-    r += uncheck({"CheckBox24", "CheckBox23", "CheckBox17", "CheckBox14", "CheckBox18", "CheckBox19", "CheckBox21",
-                  "CB_KassaVZR", "RB1", "RB2"});
-    r += {{"ComboBox18", Index, -1}, {"DBL_VZRSS", Key, -1},
-          {"ComboBox19", Index, 0}, {"ComboBox10", Index, 0}, {"RadioGroup13", Index, 0}};
-    r += clear({"Edit27", "Edit121", "Edit135", "EditKvitVZR", "Edit35", "Edit134", "Edit124", "Edit143",
-                "Edit144", "Edit141", "Edit140", "Edit129", "Edit145", "Edit12", "Edit80"});
-    r += {{"Edit136", Text, QStringLiteral("0")}};
-    for (const char* n : {"Edit52", "Edit122", "Edit123", "Edit62", "Edit26", "Edit83", "Edit84"})
-        r += {{n, Text, QStringLiteral("1")}};
-    r += clear({"LabelSpV", "Label196"});
-    return r;
+    QList<Reset> r = {{"TabVZR", Enable, true}, {"DBDateTimeVZRpo", Editable, true}};
+    return r + fields::resets(vzrFields(), mfil);
 }
 
 QList<Reset> ns(const QString& mfil)
@@ -195,7 +183,7 @@ QList<Reset> resets(int tab, const QString& mfil)
     case KASKO: return kasko(mfil);
     case OSAGO: return cargo();
     case DAGO: return dago(mfil);
-    case VZR: return vzr();
+    case VZR: return vzr(mfil);
     case NS: return ns(mfil);
     case AVIA: return travelAccident(AVIA, mfil);
     case RJD: return travelAccident(RJD, mfil);

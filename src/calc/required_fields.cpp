@@ -3,6 +3,7 @@
 // of the inputs that runs the routines.
 #include "shell/form1.h"
 
+#include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
@@ -188,21 +189,20 @@ void TForm1::ZapDAGO()
 
 void TForm1::ZapVZR()
 {
-    TVzrTab* t = vzr;
+    const fields::Reader t(vlt::calc::vzrFields(), this, vlt::calc::VZR);
     req::VzrState s;
-    s.series = t->EditSerVZR->text();
-    s.number = t->EditNumVZR->text();
-    s.receipt = receipt(t->CB_KassaVZR, t->EditKvitVZR);
-    s.days = t->Edit131->text();
-    s.territory = t->DBL_VZR->shownText();
-    s.sumInsured = t->DBL_VZRSS->shownText();
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.receipt = receipt(t);
+    s.days = t.text("Dni");
+    s.territory = t.shownText("Territoriya");
+    s.sumInsured = t.shownText("IndexSSA");
     s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.optionChosen = chosen(t->ComboBox18);
-    s.group = t->RadioGroup13->itemIndex() == 2; // "ГРУППОВОЙ"
-    s.count = t->Edit136->text();
-    s.firstPerson = firstName(t->StringGridVZR);
-    paintAll(req::vzr(s), {t->EditSerVZR, t->EditNumVZR, t->EditKvitVZR, t->Edit131, t->DBL_VZR, t->DBL_VZRSS,
-                           frame->DBLookupStrahovatel, t->ComboBox18, t->StringGridVZR, t->Edit136});
+    s.optionChosen = chosen(qobject_cast<QComboBox*>(t.control("RiskA")));
+    s.group = t.index("VarStrah") == 2; // "ГРУППОВОЙ"
+    s.count = t.text("KolvoLic");
+    s.firstPerson = firstName(vzr->StringGridVZR);
+    paintAll(req::vzr(s), t.controls());
 }
 
 void TForm1::ZapNS()

@@ -2,6 +2,7 @@
 // current tab read into its snapshot and put through its checks (calc/save_checks); the
 // first refusal is shown and the command ends with nothing written, else the write
 // (calc/save_write) follows.
+#include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
@@ -193,18 +194,18 @@ save::DagoSnapshot dagoSnapshot(TForm1* f)
 
 save::VzrSnapshot vzrSnapshot(TForm1* f)
 {
-    TVzrTab* t = f->vzr;
+    const fields::Reader t(calc::vzrFields(), f, calc::VZR);
     save::VzrSnapshot s;
-    s.total = t->Label196->text();
+    s.total = t.money("StrahPrem");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, DataModule20->ADOTableDogovorVZR);
-    s.number = t->EditNumVZR->text();
-    s.premium = t->LabelSpV->text();
-    s.receipt = receipt(t->CB_KassaVZR, t->EditKvitVZR);
-    s.issueDate = t->DBDateTimeVZRDate->value();
-    s.startDate = t->DBDateTimeVZRs->value();
-    s.endDate = t->DBDateTimeVZRpo->value();
-    s.variant = t->RadioGroup13->itemIndex();
-    s.firstPerson = t->StringGridVZR->cell(0, 1);
+    s.number = t.text("Num");
+    s.premium = t.text("StrahPrem");
+    s.receipt = t.receipt();
+    s.issueDate = t.date("Date");
+    s.startDate = t.date("SrokSDate");
+    s.endDate = t.date("SrokPo");
+    s.variant = t.index("VarStrah");
+    s.firstPerson = f->vzr->StringGridVZR->cell(0, 1);
     return s;
 }
 

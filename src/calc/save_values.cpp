@@ -1,4 +1,5 @@
 #include "calc/ns/ns_fields.h"
+#include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/save_values.h"
@@ -483,76 +484,7 @@ QList<Source> dagoSources(TForm1* form)
     return tableSources(form, calc::DAGO, dagoFields());
 }
 
-QList<Source> vzrSources(TForm1* form)
-{
-    const TVzrTab* t = form->vzr;
-    TDataModule20* dm = DataModule20;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::VZR));
-    s.text("Seriya", t->EditSerVZR);
-    s.text("Num", t->EditNumVZR);
-    s.date("Date", t->DBDateTimeVZRDate);
-    s.date("SrokSDate", t->DBDateTimeVZRs);
-    s.date("SrokPo", t->DBDateTimeVZRpo);
-    s.integer("Dni", t->Edit131);
-    // The contract's own territory, not wherever the territories list was last browsed.
-    s.key("Territoriya", t->DBL_VZR);
-    s.key("Val", t->DBL_Val);
-    s.number("Kurs", t->Edit132);
-    const bool a = t->CheckBox24->isChecked();
-    s.check("V5", t->CheckBox24);
-    s.index("RiskA", t->ComboBox18);
-    s.key("IndexSSA", t->DBL_VZRSS);
-    s.value("StrahSumA", a ? currentValue(dm->ADOTableVZRSS, QStringLiteral("SSum")) : QVariant(0.0));
-    s.index("Kruise", t->ComboBox10);
-    s.check("V4", t->CheckBox23);
-    s.textIfFilled("TarifA", t->Edit35);
-    s.textIfFilled("KA1", t->DBEdit2);
-    s.textIfFilled("KA2", t->Edit52);
-    s.textIfFilled("KA5", t->Edit62);
-    s.textIfFilled("KA6", t->Edit26);
-    s.textIfFilled("KA7", t->Edit83);
-    s.textIfFilled("KA8", t->Edit84);
-    s.textIfFilled("AStrahPremRUB", t->Edit134);
-    // The programmes В, С, Д, Е of the tab are stored under the columns of В, Б, Г, Д.
-    const bool v = t->CheckBox14->isChecked();
-    s.check("PriznakV", t->CheckBox14);
-    s.check("V1", t->RB1);
-    s.check("V2", t->RB2);
-    s.textOrNull(v, "StrahSumV", t->Edit135);
-    s.textOrNull(v, "VItogTarif", t->Edit141);
-    s.textOrNull(v, "VStrahPremRUB", t->Edit140);
-    const bool b = t->CheckBox17->isChecked();
-    s.check("PriznakB", t->CheckBox17);
-    s.textOrNull(b, "StrahSumB", t->Edit121);
-    s.textOrNull(b, "TarifB", t->Edit124);
-    s.textOrNull(b, "BStrahPremUE", t->Edit143);
-    s.textOrNull(b, "BStrahPremRUB", t->Edit144);
-    const bool g = t->CheckBox18->isChecked();
-    s.check("G", t->CheckBox18);
-    s.textOrNull(g, "TarifG", t->Edit129);
-    s.textOrNull(g, "GStrahPremRUB", t->Edit145);
-    const bool e = t->CheckBox19->isChecked();
-    s.check("D", t->CheckBox19);
-    s.index("IndexSSD", t->ComboBox1);
-    s.text("StrahSumD", t->ComboBox1);
-    s.textOrNull(e, "DStrahPremUE", t->Edit12);
-    s.textOrNull(e, "DStrahPremRUB", t->Edit80);
-    s.index("IndexUslA", t->ComboBox19);
-    s.text("UsloviyaA", t->Edit27);
-    s.textIfFilled("KA3", t->Edit122);
-    s.textIfFilled("KA4", t->Edit123);
-    s.check("V3", t->CheckBox21);
-    s.number("KV3", t->Edit36);
-    s.index("VarStrah", t->RadioGroup13);
-    s.integerIfFilled("KolvoLic", t->Edit136);
-    s.number("StrahPrem", t->LabelSpV);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", t->CB_KassaVZR);
-    s.textIfFilled("Kvit", t->EditKvitVZR);
-    s.value("PrXML", true);
-    return s.list;
-}
+QList<Source> vzrSources(TForm1* form) { return tableSources(form, calc::VZR, calc::vzrFields()); }
 
 QList<Source> nsSources(TForm1* form) { return tableSources(form, calc::NS, calc::nsFields()); }
 

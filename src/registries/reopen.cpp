@@ -1,5 +1,6 @@
 #include "registries/reopen.h"
 
+#include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
 #include "calc/ns/ns_fields.h"
@@ -258,44 +259,7 @@ void kasko(TForm1* form, Dataset* r)
 
 void dago(TForm1* form, Dataset* r) { fields::reopen(calc::dagoFields(), fields::Controls(form, calc::DAGO), r); }
 
-void vzr(TForm1* form, Dataset* r)
-{
-    applyAll(form, r,
-             {{"Seriya", "EditSerVZR", Op::Text},      {"Num", "EditNumVZR", Op::Text},
-              {"DSTime", "MaskEditVZR", Op::HhMm},     {"Date", "DBDateTimeVZRDate", Op::Date},
-              {"SrokSDate", "DBDateTimeVZRs", Op::Date}, {"SrokPo", "DBDateTimeVZRpo", Op::Date},
-              {"Dni", "Edit131", Op::Text},            {"Territoriya", "DBL_VZR", Op::Key},
-              {"Val", "DBL_Val", Op::Key},             {"Kurs", "Edit132", Op::Text},
-              {"V5", "CheckBox24", Op::Check},         {"RiskA", "ComboBox18", Op::Index},
-              {"IndexSSA", "DBL_VZRSS", Op::Key},      {"Kruise", "ComboBox10", Op::Index},
-              {"V4", "CheckBox23", Op::Check},         {"TarifA", "Edit35", Op::IfSet},
-              {"KA1", "DBEdit2", Op::IfSet},           {"KA2", "Edit52", Op::IfSet},
-              {"KA5", "Edit62", Op::IfSet},            {"KA6", "Edit26", Op::IfSet},
-              {"KA7", "Edit83", Op::IfSet},            {"KA8", "Edit84", Op::IfSet},
-              {"AStrahPremRUB", "Edit134", Op::IfSet}, {"PriznakV", "CheckBox14", Op::Check},
-              {"V1", "RB1", Op::Check},                {"V2", "RB2", Op::Check},
-              {"StrahSumV", "Edit135", Op::IfSet},     {"VItogTarif", "Edit141", Op::IfSet},
-              {"VStrahPremRUB", "Edit140", Op::IfSet}, {"PriznakB", "CheckBox17", Op::Check}});
-    const bool b = r->asBool(QStringLiteral("PriznakB"));
-    control(form, "Label215")->setEnabled(b);
-    auto* edit121 = qobject_cast<QLineEdit*>(control(form, "Edit121"));
-    edit121->setEnabled(b);
-    if (!b)
-        edit121->clear();
-    applyAll(form, r,
-             {{"StrahSumB", "Edit121", Op::IfSet},     {"TarifB", "Edit124", Op::IfSet},
-              {"BStrahPremUE", "Edit143", Op::IfSet},  {"BStrahPremRUB", "Edit144", Op::IfSet},
-              {"G", "CheckBox18", Op::Check},          {"TarifG", "Edit129", Op::IfSet},
-              {"GStrahPremRUB", "Edit145", Op::IfSet}, {"D", "CheckBox19", Op::Check},
-              {"IndexSSD", "ComboBox1", Op::Index},    {"DStrahPremUE", "Edit12", Op::IfSet},
-              {"DStrahPremRUB", "Edit80", Op::IfSet},  {"IndexUslA", "ComboBox19", Op::Index},
-              {"UsloviyaA", "Edit27", Op::Text},       {"KA3", "Edit122", Op::IfSet},
-              {"KA4", "Edit123", Op::IfSet},           {"V3", "CheckBox21", Op::Check},
-              {"KV3", "Edit36", Op::Text},             {"VarStrah", "RadioGroup13", Op::Index},
-              {"KolvoLic", "Edit136", Op::IfSet},      {"StrahPrem", "LabelSpV", Op::Fixed},
-              {"StrahPrem", "Label196", Op::Money},    {"Kassa", "CB_KassaVZR", Op::Check},
-              {"Kvit", "EditKvitVZR", Op::Text}});
-}
+void vzr(TForm1* form, Dataset* r) { fields::reopen(calc::vzrFields(), fields::Controls(form, calc::VZR), r); }
 
 void ns(TForm1* form, Dataset* r) { fields::reopen(calc::nsFields(), fields::Controls(form, calc::NS), r); }
 
