@@ -10,13 +10,13 @@ using vlt::data::Dataset;
 namespace {
 
 // Memo17 explains an OSAGO policy of another insurer; it shows with the stored choice.
-const Special otherInsurerNote{nullptr, [](const Controls& c, Dataset* r) {
+const Special otherInsurerNote{nullptr, [](const Controls& c, const Field&, Dataset* r) {
                                    if (QWidget* memo = c.find("Memo17"))
                                        memo->setVisible(r->asInt(QStringLiteral("IndStrahOSAGO")) >= 1);
                                }};
 
 // A premium typed in roubles (RuSP) comes back into its own edit; the box itself stays as it is.
-const Special ownPremium{nullptr, [](const Controls& c, Dataset* r) {
+const Special ownPremium{nullptr, [](const Controls& c, const Field&, Dataset* r) {
                              if (r->asBool(QStringLiteral("RuSP")))
                                  show(c, r, "StrahPrem", "EditSPDAGO", Show::Text);
                          }};

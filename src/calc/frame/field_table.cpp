@@ -93,8 +93,8 @@ void addSource(const Controls& c, const Field& f, QList<Source>& out)
     if (f.conv.save == Save::None)
         return;
     const QWidget* w = c[f.control];
-    if (f.onlyWith) {
-        const auto* box = c.as<QAbstractButton>(f.onlyWith);
+    if (f.with) {
+        const auto* box = qobject_cast<const QAbstractButton*>(c[f.with]);
         if (box && !box->isChecked()) {
             out.append(source(f.column, From::Value, QVariant(), w));
             return;
@@ -134,7 +134,7 @@ QList<Source> sources(const Table& t, const Controls& c)
     QList<Source> out;
     for (const Field& f : t) {
         if (f.special && f.special->save)
-            f.special->save(c, out);
+            f.special->save(c, f, out);
         else if (f.control)
             addSource(c, f, out);
     }
@@ -225,7 +225,7 @@ void reopen(const Table& t, const Controls& c, Dataset* row)
 {
     for (const Field& f : t) {
         if (f.special && f.special->reopen)
-            f.special->reopen(c, row);
+            f.special->reopen(c, f, row);
         else if (f.control && f.column)
             show(c, row, f.column, f.control, f.conv.show);
     }

@@ -116,13 +116,14 @@ inline const Initial none{};
 inline const Initial today = Initial::today_();
 
 class Controls;
+struct Field;
 
 // A column with a rule of its own (a value computed from several controls, a column saved or
-// reopened only on a condition, a routine that must run between two columns). A null hook
-// leaves that part to the field's converter.
+// reopened only on a condition, a routine that must run between two columns). A hook gets
+// its field; a null hook leaves that part to the field's converter.
 struct Special {
-    void (*save)(const Controls&, QList<vlt::save::Source>&) = nullptr;
-    void (*reopen)(const Controls&, vlt::data::Dataset*) = nullptr;
+    void (*save)(const Controls&, const Field&, QList<vlt::save::Source>&) = nullptr;
+    void (*reopen)(const Controls&, const Field&, vlt::data::Dataset*) = nullptr;
 };
 
 struct Field {
@@ -131,12 +132,13 @@ struct Field {
     Conv conv;
     Initial reset;
     const Special* special = nullptr;
-    // Saved only while this check box is ticked, else NULL (a programme's money columns).
-    const char* onlyWith = nullptr;
+    // The control this one goes with: a check box while unticked saves NULL here (a
+    // programme's money columns); for a special, the control its condition reads.
+    const char* with = nullptr;
 
     Field(const char* control, const char* column, Conv conv, Initial reset = {}, const Special* special = nullptr,
-          const char* onlyWith = nullptr)
-        : control(control), column(column), conv(conv), reset(std::move(reset)), special(special), onlyWith(onlyWith)
+          const char* with = nullptr)
+        : control(control), column(column), conv(conv), reset(std::move(reset)), special(special), with(with)
     {
     }
 };
@@ -177,6 +179,8 @@ vlt::save::Source given(const char* column, const QVariant& v);
 
 // One stored value into its control by the converter.
 void show(const Controls& c, vlt::data::Dataset* row, const char* column, const char* control, Show how);
+// The field's stored value into its control by its converter.
+inline void show(const Controls& c, const Field& f, vlt::data::Dataset* row) { show(c, row, f.column, f.control, f.conv.show); }
 // Every reopened field in order, specials included.
 void reopen(const Table& t, const Controls& c, vlt::data::Dataset* row);
 

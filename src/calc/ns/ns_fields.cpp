@@ -17,45 +17,35 @@ namespace {
 int indexOf(const Controls& c, const char* list) { return c.as<QComboBox>(list)->currentIndex(); }
 
 // "ЗАЩИТА" alone is priced by its days: only it saves them.
-const Special days{[](const Controls& c, QList<Source>& out) {
+const Special days{[](const Controls& c, const Field&, QList<Source>& out) {
                        if (indexOf(c, "ComboBoxNSProg") == 4)
                            addSource(c, {"EditNSDni", "Dni", conv::integer}, out);
                    },
                    nullptr};
 
 // The sum insured is typed only for the fourth product; the others take it from their tariff.
-const Special typedSum{nullptr, [](const Controls& c, Dataset* r) {
+const Special typedSum{nullptr, [](const Controls& c, const Field& f, Dataset* r) {
                            if (r->asInt(QStringLiteral("PrStrah")) == 3)
-                               show(c, r, "StrahSum", "EditSSNS", Show::Text);
+                               show(c, f, r);
                        }};
 
-// The instalments: the second is saved only when paid in two parts, and all come back only so.
+// The instalments come back only for a premium paid in two parts; the second is saved only so.
 bool twoParts(Dataset* r) { return r->asInt(QStringLiteral("Rass")) == 1; }
-const Special firstPart{nullptr, [](const Controls& c, Dataset* r) {
-                            if (twoParts(r))
-                                show(c, r, "SP1", "Edit63", Show::Text);
-                        }};
-const Special secondPart{[](const Controls& c, QList<Source>& out) {
+const Special shownInTwoParts{nullptr, [](const Controls& c, const Field& f, Dataset* r) {
+                                  if (twoParts(r))
+                                      show(c, f, r);
+                              }};
+const Special inTwoParts{[](const Controls& c, const Field& f, QList<Source>& out) {
                              if (indexOf(c, "ComboBoxNS_Opl") == 1)
-                                 addSource(c, {"Edit66", "SP2", conv::text}, out);
+                                 addSource(c, f, out);
                          },
-                         [](const Controls& c, Dataset* r) {
-                             if (twoParts(r))
-                                 show(c, r, "SP2", "Edit66", Show::Text);
-                         }};
-const Special secondDue{[](const Controls& c, QList<Source>& out) {
-                            if (indexOf(c, "ComboBoxNS_Opl") == 1)
-                                addSource(c, {"DBDateTimeNSSP2", "SP2Date", conv::date}, out);
-                        },
-                        [](const Controls& c, Dataset* r) {
-                            if (twoParts(r))
-                                show(c, r, "SP2Date", "DBDateTimeNSSP2", Show::Date);
-                        }};
+                         shownInTwoParts.reopen};
 
 // The tariff comes back after the product's own layout, which would clear it.
-const Special layout{nullptr, [](const Controls& c, Dataset*) { c.form()->ns->ProgNS(); }};
+const Special layout{nullptr, [](const Controls& c, const Field&, Dataset*) { c.form()->ns->ProgNS(); }};
 
-const Special notProlonged{[](const Controls&, QList<Source>& out) { out.append(given("PriznakDog", 0)); }, nullptr};
+const Special notProlonged{[](const Controls&, const Field&, QList<Source>& out) { out.append(given("PriznakDog", 0)); },
+                           nullptr};
 
 } // namespace
 
@@ -70,14 +60,14 @@ const fields::Table& nsFields()
         {"DBDateTimeNSpo", "SrokPo", conv::date},
         {"EditNSDni", "Dni", conv::shown, "1", &days},
         {"ComboBoxNSProg", "PrStrah", conv::index, -1},
-        {"EditSSNS", "StrahSum", conv::savedNumber, "", &typedSum},
+        {"EditSSNS", "StrahSum", conv::number, "", &typedSum},
         {"DBL_NSSport", "Sport", {Save::Key, Show::None}},
         {"Edit64", "KolvoLic", {Save::IntegerIfFilled, Show::Text}, "0"},
         {"ComboBoxNSVypl", "KolVypl", conv::index, 0},
         {"ComboBoxNS_Opl", "Rass", conv::index, 0},
-        {"Edit63", "SP1", conv::savedNumber, none, &firstPart},
-        {"Edit66", "SP2", conv::resetOnly, none, &secondPart},
-        {"DBDateTimeNSSP2", "SP2Date", conv::resetOnly, none, &secondDue},
+        {"Edit63", "SP1", {Save::Number, Show::Text}, none, &shownInTwoParts},
+        {"Edit66", "SP2", conv::text, none, &inTwoParts},
+        {"DBDateTimeNSSP2", "SP2Date", conv::date, none, &inTwoParts},
         {nullptr, nullptr, conv::resetOnly, none, &layout},
         {"EditTarNS", "Tarif", conv::number, ""},
         {"EditNS_K1", "K1", conv::number, ""},

@@ -16,7 +16,7 @@ using vlt::save::Source;
 namespace {
 
 // Programme А's sum is the chosen row of the sums list, not a control's text.
-const Special sumOfA{[](const Controls& c, QList<Source>& out) {
+const Special sumOfA{[](const Controls& c, const Field&, QList<Source>& out) {
                          QVariant sum = 0.0;
                          if (c.as<QAbstractButton>("CheckBox24")->isChecked()) {
                              Dataset* ds = DataModule20->ADOTableVZRSS;
@@ -27,7 +27,7 @@ const Special sumOfA{[](const Controls& c, QList<Source>& out) {
                      nullptr};
 
 // Programme Б's sum is typed only while the programme is chosen.
-const Special sumOfBEnabled{nullptr, [](const Controls& c, Dataset* r) {
+const Special sumOfBEnabled{nullptr, [](const Controls& c, const Field&, Dataset* r) {
                                 const bool b = r->asBool(QStringLiteral("PriznakB"));
                                 c["Label215"]->setEnabled(b);
                                 auto* sum = c.as<QLineEdit>("Edit121");
