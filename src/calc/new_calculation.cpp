@@ -1,5 +1,6 @@
 // New calculation: the current tab's inputs back to their design values, its live row given
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
+#include "calc/kasko/kasko_fields.h"
 #include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
@@ -69,66 +70,27 @@ QList<Reset> clear(std::initializer_list<const char*> names)
         out.append({n, Text, QString()});
     return out;
 }
-QList<Reset> uncheck(std::initializer_list<const char*> names)
-{
-    QList<Reset> out;
-    for (const char* n : names)
-        out.append({n, Check, false});
-    return out;
-}
 
 QList<Reset> kasko(const QString& mfil)
 {
-    QList<Reset> r = {
-        {"TabKaskoRaschet", Enable, true}, {"TabKaskoData", Enable, true},
-        {"ComboBox14", Index, -1}, {"ComboBox14", Enable, true},
-        {"ComboBox16", Index, -1}, {"ComboBox16", Enable, true},
-        {"DBL_Marka", Key, -1}, {"DBL_Marka", Enable, true},
-        {"DBL_Model", Key, -1}, {"DBL_Model", Enable, true},
-    };
-    r += clear({"DBEdit33", "DBEdit34", "Edit5"});
-    r += {{"Memo1", Show, false}, {"Panel8", Show, false},
-          {"DBL_SrokStrah", Key, -1}, {"DBL_SrokStrah", Key, 0}};
-    r += clear({"DBEdit1", "DBEdit3"});
-    r += {{"ComboBox3", Index, -1},
-          {"DBL_VarStrah", Key, mfil == QLatin1String("Msk") ? 1 : 2},
-          {"CheckBox10", Check, false}, {"CheckBox10", Enable, false},
-          {"CheckBox2", Check, false}, {"CheckBox2", Enable, false},
-          {"CheckBox3", Enable, false}, {"CheckBox3", Check, false},
-          {"RadioGroup6", Index, 0}, {"RadioGroup2", Index, 1}, {"RG_UTS", Index, 1},
-          {"Label300", Enable, true}, {"ComboBox11", Enable, true}, {"ComboBox11", Index, 0},
-          {"ComboBox17", Index, 0}, {"ComboBox23", Index, 0}, {"ComboBoxRSU", Index, 0},
-          {"DBL_CelIsp", Key, 0}, {"DBL_CelIsp", Editable, true}, {"DBL_RegS", Key, 0}};
-    r += clear({"Label39", "Label35"});
-    r += {{"RadioGroup7", Index, 0}, {"CheckBox1", Check, false},
-          {"ComboBox2", Index, -1}, {"ComboBox2", Enable, false},
-          {"CheckBox4", Enable, true}, {"Button4", Enable, true},
-          {"CheckBox16", Check, false}, {"CheckBox16", Enable, true},
-          {"CheckBox44", Check, false}, {"CheckBox44", Enable, true}};
-    r += uncheck({"CheckBox9", "CheckBox11", "CheckBox25", "CheckBox27", "CheckBox29", "CheckBox46", "CheckBox38"});
-    r += {{"CheckBox28", Check, false}, {"CheckBox28", Enable, true}};
-    for (const char* n : {"CheckBox6", "CheckBox7", "CheckBox8"})
-        r += {{n, Check, false}, {n, Enable, false}};
+    // The look-up of the term is moved off its value first, so that its change still runs.
+    QList<Reset> r = {{"TabKaskoRaschet", Enable, true}, {"TabKaskoData", Enable, true}, {"DBL_SrokStrah", Key, -1}};
+    r += fields::resets(kaskoFields(), mfil);
+    // What the branch and a new contract open or close.
     const bool spb = mfil == QLatin1String("Spb");
-    r += {{"CheckBox29", Enable, !spb}, {"DBL_KbmKASKO", Key, spb ? 7 : 5}, {"CheckBoxNSK", Check, spb},
-          {"PanSkid", Show, false}, {"DBL_Rass", Key, 0},
-          {"CB_CatProl", Index, 0}, {"CB_VarProl", Index, 0}, {"CB_VarOpl", Index, 0}, {"CB_VarDS", Index, -1},
-          {"Edit85", Text, QStringLiteral("0")}, {"Edit86", Text, QStringLiteral("0")},
-          {"Edit87", Text, QStringLiteral("0")}, {"Pan_Prol", Show, false}};
-    r += clear({"Edit2", "Edit1", "Edit3", "Edit4", "Edit7", "Edit9", "Edit14", "Edit15", "Edit16", "Edit38",
-                "Edit10", "Edit11", "Edit157", "Edit13", "Edit39", "Edit40", "Edit45", "Edit69", "Edit75",
-                "Edit77", "Edit79", "Edit8", "Edit30", "Edit88"});
-    r += uncheck({"CheckBox45", "CheckBox47", "CheckBox20"});
-    r += clear({"LabelB", "LabelT", "Label9", "LabelSpKO", "EditNumKASKO"});
-    r += {{"MaskEdit3", Text, QStringLiteral("00:01")},
-          {"DBDateTimeKASKODate", Today, {}}, {"DBDateTimeKASKOs", Today, {}},
-          {"CB_Priznak", Index, 0}, {"Pan_ShPrrol", Show, false}, {"EditOsnKASKO", Text, QString()},
-          {"CB_KassaKASKO", Check, false}, {"CheckBox4", Check, false}, {"EditKvitKASKO", Text, QString()},
-          {"Edit73", Text, QStringLiteral("штатная")}};
-    r += clear({"Edit74", "Edit68"});
-    r += {{"RadioGroupPUS", Index, -1}, {"CheckBoxAZ", Check, false}, {"CheckBox5", Check, false}};
-    r += clear({"Edit60", "Edit61", "Edit71", "Edit37", "Edit81", "Edit152"});
-    r += {{"RadioGroup9", Index, 0}, {"DBL_Banks", Key, 0}};
+    r += {{"ComboBox14", Enable, true}, {"ComboBox16", Enable, true}, {"DBL_Marka", Enable, true},
+          {"DBL_Model", Enable, true}, {"Memo1", Show, false}, {"Panel8", Show, false},
+          {"CheckBox10", Enable, false}, {"CheckBox2", Enable, false}, {"CheckBox3", Enable, false},
+          {"Label300", Enable, true}, {"ComboBox11", Enable, true}, {"DBL_CelIsp", Editable, true},
+          {"ComboBox2", Enable, false}, {"CheckBox4", Enable, true}, {"Button4", Enable, true},
+          {"CheckBox16", Enable, true}, {"CheckBox44", Enable, true}, {"CheckBox28", Enable, true},
+          {"CheckBox6", Enable, false}, {"CheckBox7", Enable, false}, {"CheckBox8", Enable, false},
+          {"CheckBox29", Enable, !spb}, {"PanSkid", Show, false}, {"Pan_Prol", Show, false},
+          {"Pan_ShPrrol", Show, false}};
+    // Inputs of the vehicle card, the discounts and the prolongation that no column keeps.
+    r += clear({"DBEdit1", "DBEdit3"});
+    r += {{"Edit85", Text, QStringLiteral("0")}, {"Edit86", Text, QStringLiteral("0")},
+          {"Edit87", Text, QStringLiteral("0")}, {"CheckBox4", Check, false}};
     return r;
 }
 

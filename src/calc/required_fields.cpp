@@ -3,6 +3,7 @@
 // of the inputs that runs the routines.
 #include "shell/form1.h"
 
+#include "calc/kasko/kasko_fields.h"
 #include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
@@ -82,20 +83,6 @@ void paint(QWidget* w, Mark m)
     w->setPalette(p);
 }
 
-// Paints every marked input; the inputs are matched by object name.
-void paintAll(const req::Marks& marks, std::initializer_list<QWidget*> inputs)
-{
-    for (const auto& [name, mark] : marks.items()) {
-        QWidget* target = nullptr;
-        for (QWidget* w : inputs)
-            if (w->objectName() == name)
-                target = w;
-        if (!target)
-            throw vlt::Error(QStringLiteral("Нет поля %1 для разметки").arg(name));
-        paint(target, mark);
-    }
-}
-
 // Paints every marked input, found by its object name among the tab's controls.
 void paintAll(const req::Marks& marks, const fields::Controls& controls)
 {
@@ -115,11 +102,6 @@ bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisable
 bool chosen(const QComboBox* c) { return c->currentIndex() >= 0 && !c->currentText().isEmpty(); }
 
 QString firstName(const vlt::widgets::StringGrid* grid) { return grid->cell(0, 1); }
-
-req::Receipt receipt(const QCheckBox* cashDesk, const QLineEdit* number)
-{
-    return {cashDesk->isChecked(), number->text()};
-}
 
 QString branchCode()
 {
@@ -142,31 +124,28 @@ void cashDesk(const QCheckBox* box, QLineEdit* number)
 
 void TForm1::ZapKASKO()
 {
-    TKaskoCalcPage* kc = kasko->calc;
+    const fields::Reader t(vlt::calc::kaskoFields(), this, vlt::calc::KASKO);
     TKaskoDataPage* kd = kasko->data;
     req::KaskoState s;
-    s.series = kd->EditSerKASKO->text();
-    s.number = kd->EditNumKASKO->text();
-    s.sign = kc->CB_Priznak->currentText();
-    s.previousSeries = kd->EditOsnSerKASKO->text();
-    s.previous = kd->EditOsnKASKO->text();
-    s.receipt = receipt(kd->CB_KassaKASKO, kd->EditKvitKASKO);
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.sign = t.text("PriznakDog");
+    s.previousSeries = t.text("SerOsn");
+    s.previous = t.text("Osn");
+    s.receipt = receipt(t);
     s.policyholder = frame->DBLookupStrahovatel->shownText();
     s.beneficiary = kd->DBLookupPriobretatel->shownText();
     s.vehicle = frame->DBLookupObject->shownText();
-    s.driversChoice = kc->ComboBox11->currentText();
+    s.driversChoice = t.text("KolvoVodit");
     s.firstDriver = firstName(kd->StringGridKASKO);
-    s.pledgeEnabled = ownEnabled(kd->Edit152);
-    s.pledge = kd->Edit152->text();
-    s.extraEquipment = kc->CheckBox5->isChecked();
-    s.equipmentName = kd->Edit60->text();
-    s.equipmentSum = kc->Edit71->text();
-    s.keys = kd->Edit68->text();
+    s.pledgeEnabled = ownEnabled(t.control("DogZaloga"));
+    s.pledge = t.text("DogZaloga");
+    s.extraEquipment = t.checked("PriznakDO");
+    s.equipmentName = t.text("DO1");
+    s.equipmentSum = t.text("SumDO");
+    s.keys = t.text("Keys");
     s.mfil = branchCode();
-    paintAll(req::kasko(s), {kd->EditSerKASKO, kd->EditNumKASKO, kd->EditOsnSerKASKO, kd->EditOsnKASKO,
-                             kd->EditKvitKASKO, frame->DBLookupStrahovatel, kd->DBLookupPriobretatel,
-                             frame->DBLookupObject, kd->StringGridKASKO, kd->Edit152, kd->Edit60, kc->Edit71,
-                             kd->Edit68});
+    paintAll(req::kasko(s), t.controls());
 }
 
 void TForm1::ZapDAGO()

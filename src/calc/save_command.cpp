@@ -2,6 +2,7 @@
 // current tab read into its snapshot and put through its checks (calc/save_checks); the
 // first refusal is shown and the command ends with nothing written, else the write
 // (calc/save_write) follows.
+#include "calc/kasko/kasko_fields.h"
 #include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
@@ -93,11 +94,6 @@ bool shows(const DBLookupCombo* combo, Dataset* row)
 
 bool hasCurrentRow(Dataset* ds) { return ds->isActive() && (ds->isEditing() || !ds->isEmpty()); }
 
-save::Receipt receipt(const QCheckBox* cashDesk, const QLineEdit* number)
-{
-    return {cashDesk->isChecked(), number->text()};
-}
-
 // The office settings, the clock, the time server's answer, the tab's flags and the
 // duplicate answer of the tab.
 save::Context context(TForm1* f, int tab)
@@ -138,27 +134,27 @@ save::Context context(TForm1* f, int tab)
 
 save::KaskoSnapshot kaskoSnapshot(TForm1* f)
 {
-    TKaskoCalcPage* k = f->kasko->calc;
+    const fields::Reader t(calc::kaskoFields(), f, calc::KASKO);
     TKaskoDataPage* d = f->kasko->data;
     TDataModule20* dm = DataModule20;
     Dataset* row = dm->ADOTableDogovorKASKO;
     save::KaskoSnapshot s;
-    s.premium = k->Label9->text();
-    s.number = d->EditNumKASKO->text();
+    s.premium = t.money("StrahPr");
+    s.number = t.text("Num");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
     s.beneficiary = shows(d->DBLookupPriobretatel, row);
     s.vehicle = shows(f->frame->DBLookupObject, row);
-    s.driverMode = k->ComboBox11->currentIndex();
+    s.driverMode = t.index("KolvoVodit");
     for (int r = 1; r <= TKaskoDataPage::DriverRows; ++r)
         if (!d->StringGridKASKO->cell(TKaskoDataPage::ColFio, r).isEmpty())
             ++s.drivers;
     s.firstLicence = d->StringGridKASKO->cell(TKaskoDataPage::ColLicence, 1);
-    s.bank = d->DBL_Banks->shownText();
-    s.antiTheftConformity = k->RadioGroupPUS->itemIndex();
-    s.keys = d->Edit68->text();
-    s.contractSign = k->CB_Priznak->currentIndex();
-    s.previousNumber = d->EditOsnKASKO->text();
-    s.previousDate = d->DBDTOsnKASKO->value();
+    s.bank = t.shownText("Bank");
+    s.antiTheftConformity = t.index("SootvPUS");
+    s.keys = t.text("Keys");
+    s.contractSign = t.index("PriznakDog");
+    s.previousNumber = t.text("Osn");
+    s.previousDate = t.date("DateOsn");
     if (row->isActive() && hasCurrentRow(row)) {
         const QVariant vehicle = row->value(QStringLiteral("Object"));
         if (vehicle.isValid() && !vehicle.isNull()) {
@@ -166,11 +162,11 @@ save::KaskoSnapshot kaskoSnapshot(TForm1* f)
             s.regZnak = dm->ADOTableZTS->lookup(QStringLiteral("Kod"), vehicle, QStringLiteral("RegZnak")).toString();
         }
     }
-    s.receipt = receipt(d->CB_KassaKASKO, d->EditKvitKASKO);
-    s.antiTheft = d->Edit73->text();
-    s.issueDate = d->DBDateTimeKASKODate->value();
-    s.issueTime = d->MaskEdit3->time();
-    s.startDate = d->DBDateTimeKASKOs->value();
+    s.receipt = t.receipt();
+    s.antiTheft = t.text("PUS1");
+    s.issueDate = t.date("Date");
+    s.issueTime = t.time("SrokSTime");
+    s.startDate = t.date("SrokSDate");
     return s;
 }
 

@@ -1,4 +1,5 @@
 #include "calc/ns/ns_fields.h"
+#include "calc/kasko/kasko_fields.h"
 #include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
@@ -321,13 +322,6 @@ private:
     }
 };
 
-QVariant currentValue(Dataset* ds, const QString& field)
-{
-    if (!ds || !ds->isActive() || ds->isEmpty())
-        return {};
-    return ds->value(field);
-}
-
 // A product's columns from its field table, with the code, the day and the export mark.
 QList<Source> tableSources(TForm1* form, int tab, const fields::Table& table)
 {
@@ -338,144 +332,7 @@ QList<Source> tableSources(TForm1* form, int tab, const fields::Table& table)
     return out;
 }
 
-QList<Source> kaskoSources(TForm1* form)
-{
-    const TKaskoCalcPage* c = form->kasko->calc;
-    const TKaskoDataPage* d = form->kasko->data;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::KASKO));
-    s.text("Seriya", d->EditSerKASKO);
-    s.text("Num", d->EditNumKASKO);
-    s.time("SrokSTime", d->MaskEdit3);
-    s.date("Date", d->DBDateTimeKASKODate);
-    s.date("SrokSDate", d->DBDateTimeKASKOs);
-    s.date("SrokPo", d->DBDateTimeKASKOpo);
-    s.index("Risk", c->ComboBox14);
-    s.index("Proizv", c->ComboBox16);
-    s.key("Marka", c->DBL_Marka);
-    const QVariant model = c->DBL_Model->keyValue();
-    s.list.append({QStringLiteral("Model"), From::Text, isNull(model) ? QString() : model.toString(),
-                   c->DBL_Model->objectName()});
-    s.index("GodVyp", c->ComboBox3);
-    s.text("GTS", c->DBEdit33);
-    s.text("GPUS", c->DBEdit34);
-    s.key("VarStrah", c->DBL_VarStrah);
-    s.check("PrEkon", c->CheckBox3);
-    s.key("SrokStrah", c->DBL_SrokStrah);
-    s.index("VidSS", c->RadioGroup6);
-    s.index("Iznos", c->RadioGroup2);
-    s.index("UTS", c->RG_UTS);
-    s.index("FormaVozm", c->RadioGroup7);
-    s.index("KolvoVodit", c->ComboBox11);
-    s.key("Staz", c->DBL_Staz);
-    s.index("UslovieStaz", c->ComboBox17);
-    s.key("Age", c->DBL_Age);
-    s.index("UslovieAge", c->ComboBox23);
-    s.key("RegS", c->DBL_RegS);
-    s.index("UslRegS", c->ComboBoxRSU);
-    s.text("OFranshiza", c->Label39);
-    s.key("CelIspolz", c->DBL_CelIsp);
-    s.check("Bezubyt", c->CheckBox10);
-    s.check("STODilera", c->CheckBox2);
-    s.check("ZonaPokr", c->CheckBox1);
-    s.index("IndZP", c->ComboBox2);
-    s.check("Sputnik", c->CheckBox38);
-    s.check("PrRul", c->CheckBox25);
-    s.check("Refr", c->CheckBox27);
-    s.check("PrNTS", c->CheckBox28);
-    s.check("PrTK", c->CheckBox6);
-    s.check("PrVK2017", c->CheckBox7);
-    s.check("PrDo1sl", c->CheckBox8);
-    s.check("PrFF", c->CheckBox29);
-    s.check("Amort", c->CheckBox44);
-    s.check("PrIzmSS", c->CheckBox9);
-    s.check("PrPer", c->CheckBox11);
-    s.check("PrDet", c->CheckBox46);
-    s.check("PrProl", c->CheckBox45);
-    s.check("Prkv", c->CheckBox47);
-    s.check("PrKomSk", c->CheckBox20);
-    s.text("StrahSum", c->Edit5);
-    s.text("BazTarif", c->LabelB);
-    const struct {
-        const char* column;
-        const QLineEdit* edit;
-    } factors[] = {{"Kt", c->Edit155}, {"Kh", c->Edit2},   {"Kss", c->Edit1},   {"Kk", c->Edit3},   {"Kv", c->Edit4},
-                   {"Ke", c->Edit7},   {"Kb", c->Edit9},   {"Kfv", c->Edit14},  {"Kz", c->Edit15},  {"Kr", c->Edit16},
-                   {"Kp", c->Edit38},  {"Ks", c->Edit10},  {"Kf", c->Edit11},   {"Kc", c->Edit157}, {"Ku", c->Edit13},
-                   {"Krf", c->Edit39}, {"Kff", c->Edit40}, {"Ki", c->Edit45},   {"Ka", c->Edit69},  {"Kd", c->Edit75},
-                   {"Kiz", c->Edit77}, {"Krs", c->Edit79}, {"Ko", c->Edit8},    {"Kus", c->Edit30}, {"Kaz", c->Edit88},
-                   {"KProl", c->Edit70}, {"Kkv", c->Edit76}, {"KomSkidka", c->Edit156}};
-    for (const auto& f : factors)
-        s.text(f.column, f.edit);
-    s.text("ItogTarif", c->LabelT);
-    s.text("StrahPrem", c->LabelSpK);
-    s.text("StrahPr", c->LabelSpKO);
-    s.key("Rass", c->DBL_Rass);
-    s.key("Kbm", c->DBL_KbmKASKO);
-
-    // The instalments, the previous policy and the rest of the data page.
-    s.text("SP1", d->Edit81);
-    const struct {
-        const char* amount;
-        const char* due;
-        const QLineEdit* edit;
-        const vlt::widgets::DBDateEdit* date;
-    } instalments[] = {{"SP2", "SP2Date", d->Edit82, d->DBDateTimeKASKOv2},
-                       {"SP3", "SP3Date", d->Edit33, d->DBDateTimeKASKOv3},
-                       {"SP4", "SP4Date", d->Edit34, d->DBDateTimeKASKOv4}};
-    for (const auto& i : instalments) {
-        if (!i.edit->text().isEmpty()) {
-            s.text(i.amount, i.edit);
-            s.date(i.due, i.date);
-        }
-    }
-    s.index("PriznakDog", c->CB_Priznak);
-    if (c->CB_Priznak->currentIndex() == 1) {
-        s.text("SerOsn", d->EditOsnSerKASKO);
-        s.text("Osn", d->EditOsnKASKO);
-        s.date("DateOsn", d->DBDTOsnKASKO);
-    }
-    s.index("IndCat", c->CB_CatProl);
-    s.index("VarRas", c->CB_VarProl);
-    s.index("IndPrVD", c->CB_VarDS);
-    s.index("IndPrOpl", c->CB_VarOpl);
-    s.check("PrNeobFran", c->CheckBox16);
-    if (c->CheckBox16->isChecked()) {
-        s.text("NFranshiza", c->Label35);
-        // The choices of the deductible window; a last-year tariff brings its amount without a row.
-        if (FNFran) {
-            s.index("VidNFran", FNFran->CB_VidFran);
-            if (c->CB_VarProl->currentIndex() == 0)
-                s.key("IndNFran", FNFran->DBL_NFran);
-        }
-    }
-    s.text("PUS1", d->Edit73);
-    s.text("PUS2", d->Edit74);
-    s.value("SootvPUS", c->RadioGroupPUS->itemIndex() == 0);
-    s.check("PrAZ", d->CheckBoxAZ);
-    s.text("Keys", d->Edit68);
-    s.check("PriznakDO", c->CheckBox5);
-    s.text("DO1", d->Edit60);
-    s.text("DO2", d->Edit61);
-    s.text("DO3", d->Edit72);
-    s.textIfFilled("TarifDO", c->Edit37);
-    s.textIfFilled("SumDO", c->Edit71);
-    s.text("SPDO", c->LabelDO);
-    s.check("NSK", c->CheckBoxNSK);
-    s.key("IndNSK", c->DBL_KNS);
-    s.text("TarNS", c->DBEditKNS);
-    s.text("SPNS", c->LabelNSK);
-    s.index("PredExpert", d->RadioGroup9);
-    s.key("Bank", d->DBL_Banks);
-    s.text("Usloviya", d->Memo12);
-    s.text("UslovR", d->Memo2);
-    s.text("DogZaloga", d->Edit152);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", d->CB_KassaKASKO);
-    s.textIfFilled("Kvit", d->EditKvitKASKO);
-    s.value("PrXML", true);
-    return s.list;
-}
+QList<Source> kaskoSources(TForm1* form) { return tableSources(form, calc::KASKO, calc::kaskoFields()); }
 
 using vlt::calc::dagoFields;
 

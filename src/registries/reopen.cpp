@@ -1,5 +1,6 @@
 #include "registries/reopen.h"
 
+#include "calc/kasko/kasko_fields.h"
 #include "calc/vzr/vzr_fields.h"
 #include "calc/receipts/receipt_fields.h"
 #include "calc/travel/travel_fields.h"
@@ -55,25 +56,6 @@ int yearIndex(int savedIndex, int issueYear, int currentYear) { return savedInde
 
 namespace {
 
-// How a stored value goes into its control.
-enum class Op {
-    Text,    // the program's text of the value
-    IfSet,   // the same, only when that text is not empty
-    Fixed,   // two decimals, no separators
-    Money,   // two decimals, grouped, " руб. "
-    HhMm,    // a time of day
-    Date,
-    Index,   // a list's or radio group's item index
-    Key,     // a look-up's key
-    Check,
-};
-
-struct Copy {
-    const char* column;
-    const char* control;
-    Op op;
-};
-
 QWidget* control(TForm1* form, const char* name)
 {
     const QString n = QLatin1String(name);
@@ -85,177 +67,9 @@ QWidget* control(TForm1* form, const char* name)
     return nullptr;
 }
 
-QTime timeOf(const QVariant& v)
-{
-    if (v.typeId() == QMetaType::QTime)
-        return v.toTime();
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().time();
-    const QString s = v.toString();
-    for (const char* f : {"HH:mm:ss", "HH:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss"}) {
-        const QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
-        if (dt.isValid())
-            return dt.time();
-        const QTime t = QTime::fromString(s, QLatin1String(f));
-        if (t.isValid())
-            return t;
-    }
-    return {};
-}
+// ---- per kind, from the product's field table
 
-void setText(QWidget* w, const QString& text)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(text);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
-        m->setPlainText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(w))
-        c->setCurrentText(text);
-}
-
-void apply(TForm1* form, Dataset* row, const Copy& c)
-{
-    QWidget* w = control(form, c.control);
-    if (!w)
-        throw vlt::Error(QStringLiteral("Нет поля %1 для столбца %2").arg(QLatin1String(c.control), QLatin1String(c.column)));
-    const QString column = QLatin1String(c.column);
-    const QVariant v = row->value(column);
-    const bool null = !v.isValid() || v.isNull();
-    switch (c.op) {
-    case Op::Text: setText(w, row->text(column)); break;
-    case Op::IfSet:
-        if (!row->text(column).isEmpty())
-            setText(w, row->text(column));
-        break;
-    case Op::Fixed: setText(w, null ? QString() : vlt::text::fixed(v.toDouble())); break;
-    case Op::Money: setText(w, null ? QString() : vlt::text::grouped(v.toDouble()) + QStringLiteral(" руб. ")); break;
-    case Op::HhMm:
-        if (auto* t = qobject_cast<vlt::widgets::TimeEdit*>(w); t && !null)
-            t->setTime(timeOf(v));
-        break;
-    case Op::Date:
-        if (auto* d = qobject_cast<vlt::widgets::DBDateEdit*>(w))
-            d->setValue(null ? QDate() : row->asDate(column));
-        break;
-    case Op::Index:
-        if (auto* g = qobject_cast<vlt::widgets::RadioGroup*>(w))
-            g->setItemIndex(null ? -1 : v.toInt());
-        else if (auto* cb = qobject_cast<QComboBox*>(w))
-            cb->setCurrentIndex(null ? -1 : v.toInt());
-        break;
-    case Op::Key:
-        if (auto* k = qobject_cast<vlt::widgets::DBLookupCombo*>(w))
-            k->setKeyValue(null ? QVariant() : v);
-        break;
-    case Op::Check:
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setChecked(!null && v.toBool());
-        break;
-    }
-}
-
-void applyAll(TForm1* form, Dataset* row, std::initializer_list<Copy> list)
-{
-    for (const Copy& c : list)
-        apply(form, row, c);
-}
-
-// ---- per kind, in the order of the copy
-
-void kasko(TForm1* form, Dataset* r)
-{
-    TKaskoCalcPage* c = form->kasko->calc;
-    c->PanSkid->hide();
-    applyAll(form, r, {{"Seriya", "EditSerKASKO", Op::Text}, {"Num", "EditNumKASKO", Op::Text},
-                       {"SrokSTime", "MaskEdit3", Op::HhMm}, {"Date", "DBDateTimeKASKODate", Op::Date},
-                       {"SrokSDate", "DBDateTimeKASKOs", Op::Date}, {"SrokPo", "DBDateTimeKASKOpo", Op::Date},
-                       {"Risk", "ComboBox14", Op::Index}, {"Proizv", "ComboBox16", Op::Index},
-                       {"Marka", "DBL_Marka", Op::Key}, {"Model", "DBL_Model", Op::Key}});
-    if (!r->isNull(QStringLiteral("GodVyp"))) {
-        const QDate issued = r->asDate(QStringLiteral("Date"));
-        const int year = vlt::clk::today().year();
-        c->ComboBox3->setCurrentIndex(
-            yearIndex(int(r->asInt(QStringLiteral("GodVyp"))), issued.isValid() ? issued.year() : year, year));
-    }
-    applyAll(form, r, {{"GTS", "DBEdit33", Op::Text}, {"GPUS", "DBEdit34", Op::Text},
-                       {"VarStrah", "DBL_VarStrah", Op::Key}, {"PrEkon", "CheckBox3", Op::Check},
-                       {"SrokStrah", "DBL_SrokStrah", Op::Key}, {"VidSS", "RadioGroup6", Op::Index},
-                       {"Iznos", "RadioGroup2", Op::Index}, {"UTS", "RG_UTS", Op::Index},
-                       {"FormaVozm", "RadioGroup7", Op::Index}, {"KolvoVodit", "ComboBox11", Op::Index}});
-    c->KolVod();
-    applyAll(form, r, {{"Staz", "DBL_Staz", Op::Key}, {"UslovieStaz", "ComboBox17", Op::Index}});
-    c->Staz();
-    applyAll(form, r, {{"Age", "DBL_Age", Op::Key}, {"UslovieAge", "ComboBox23", Op::Index}});
-    c->Vozr();
-    applyAll(form, r, {{"RegS", "DBL_RegS", Op::Key}, {"UslRegS", "ComboBoxRSU", Op::Index}});
-    const double deductible = r->asDouble(QStringLiteral("OFranshiza"));
-    c->Label39->setText(deductible > 0 ? vlt::text::fixed(deductible) : QString());
-    apply(form, r, {"CelIspolz", "DBL_CelIsp", Op::Key});
-    c->DBL_CelIsp->setReadOnly(false);
-    applyAll(form, r,
-             {{"Bezubyt", "CheckBox10", Op::Check},   {"STODilera", "CheckBox2", Op::Check},
-              {"ZonaPokr", "CheckBox1", Op::Check},   {"IndZP", "ComboBox2", Op::Index},
-              {"Sputnik", "CheckBox38", Op::Check},   {"PrRul", "CheckBox25", Op::Check},
-              {"Refr", "CheckBox27", Op::Check},      {"PrNTS", "CheckBox28", Op::Check},
-              {"PrTK", "CheckBox6", Op::Check},       {"PrVK2017", "CheckBox7", Op::Check},
-              {"PrDo1sl", "CheckBox8", Op::Check},    {"PrFF", "CheckBox29", Op::Check},
-              {"Amort", "CheckBox44", Op::Check},     {"PrIzmSS", "CheckBox9", Op::Check},
-              {"PrPer", "CheckBox11", Op::Check},     {"PrDet", "CheckBox46", Op::Check},
-              {"PrProl", "CheckBox45", Op::Check},    {"Prkv", "CheckBox47", Op::Check},
-              {"PrKomSk", "CheckBox20", Op::Check},   {"PrNeobFran", "CheckBox16", Op::Check}});
-    c->CheckBox16->setEnabled(true);
-    applyAll(form, r,
-             {{"StrahSum", "Edit5", Op::Text},    {"BazTarif", "LabelB", Op::Text},   {"BazTarif", "EditTK", Op::Text},
-              {"Kt", "Edit155", Op::Text},        {"Kh", "Edit2", Op::Text},          {"Kss", "Edit1", Op::Text},
-              {"Kk", "Edit3", Op::Text},          {"Kv", "Edit4", Op::Text},          {"Ke", "Edit7", Op::Text},
-              {"Kb", "Edit9", Op::Text},          {"Kfv", "Edit14", Op::Text},        {"Kz", "Edit15", Op::Text},
-              {"Kr", "Edit16", Op::Text},         {"Kp", "Edit38", Op::Text},         {"Ks", "Edit10", Op::Text},
-              {"Kf", "Edit11", Op::Text},         {"Kc", "Edit157", Op::Text},        {"Ku", "Edit13", Op::Text},
-              {"Krf", "Edit39", Op::Text},        {"Kff", "Edit40", Op::Text},        {"Ki", "Edit45", Op::Text},
-              {"Ka", "Edit69", Op::Text},         {"Kd", "Edit75", Op::Text},         {"Kiz", "Edit77", Op::Text},
-              {"Krs", "Edit79", Op::Text},        {"Ko", "Edit8", Op::Text},          {"Kus", "Edit30", Op::Text},
-              {"Kaz", "Edit88", Op::Text},        {"KProl", "Edit70", Op::Text},      {"Kkv", "Edit76", Op::Text},
-              {"KomSkidka", "Edit156", Op::Text}, {"ItogTarif", "LabelT", Op::Text},  {"StrahPrem", "LabelSpK", Op::Fixed},
-              {"StrahPr", "LabelSpKO", Op::Fixed}, {"StrahPr", "Label9", Op::Money}, {"Rass", "DBL_Rass", Op::Key}});
-    c->RassKASKO();
-    apply(form, r, {"SP1", "Edit81", Op::Text});
-    if (r->asInt(QStringLiteral("Rass")) > 0)
-        applyAll(form, r, {{"SP2", "Edit82", Op::Text}, {"SP2Date", "DBDateTimeKASKOv2", Op::Date},
-                           {"SP3", "Edit33", Op::Text}, {"SP3Date", "DBDateTimeKASKOv3", Op::Date},
-                           {"SP4", "Edit34", Op::Text}, {"SP4Date", "DBDateTimeKASKOv4", Op::Date}});
-    apply(form, r, {"PriznakDog", "CB_Priznak", Op::Index});
-    if (r->asInt(QStringLiteral("PriznakDog")) == 1)
-        applyAll(form, r, {{"SerOsn", "EditOsnSerKASKO", Op::Text}, {"Osn", "EditOsnKASKO", Op::Text},
-                           {"DateOsn", "DBDTOsnKASKO", Op::Date}});
-    applyAll(form, r, {{"Kbm", "DBL_KbmKASKO", Op::Key}, {"IndCat", "CB_CatProl", Op::Index},
-                       {"VarRas", "CB_VarProl", Op::Index}});
-    if (r->asBool(QStringLiteral("PrNeobFran"))) {
-        c->Label35->setText(vlt::text::fixed(r->asDouble(QStringLiteral("NFranshiza"))));
-        c->Label35->show();
-        const bool lastYear = r->asInt(QStringLiteral("VarRas")) != 0;
-        if (FNFran)
-            FNFran->restoreChoice(int(r->asInt(QStringLiteral("VidNFran"))),
-                                  lastYear ? QVariant() : r->value(QStringLiteral("IndNFran")));
-        if (lastYear)
-            c->CheckBox16->setEnabled(false);
-    } else {
-        c->Label35->hide();
-    }
-    applyAll(form, r,
-             {{"Kassa", "CB_KassaKASKO", Op::Check}, {"Kvit", "EditKvitKASKO", Op::Text},
-              {"PUS1", "Edit73", Op::Text},          {"PUS2", "Edit74", Op::Text}});
-    c->RadioGroupPUS->setItemIndex(r->asBool(QStringLiteral("SootvPUS")) ? 0 : 1);
-    applyAll(form, r,
-             {{"PrAZ", "CheckBoxAZ", Op::Check},    {"Keys", "Edit68", Op::Text},      {"PriznakDO", "CheckBox5", Op::Check},
-              {"DO1", "Edit60", Op::Text},          {"DO2", "Edit61", Op::Text},       {"DO3", "Edit72", Op::Text},
-              {"TarifDO", "Edit37", Op::Text},      {"SumDO", "Edit71", Op::Text},     {"SPDO", "LabelDO", Op::Text},
-              {"NSK", "CheckBoxNSK", Op::Check},    {"IndNSK", "DBL_KNS", Op::Key},    {"TarNS", "DBEditKNS", Op::Text},
-              {"SPNS", "LabelNSK", Op::Text},       {"PredExpert", "RadioGroup9", Op::Index},
-              {"Bank", "DBL_Banks", Op::Key},       {"Usloviya", "Memo12", Op::Text},  {"UslovR", "Memo2", Op::Text},
-              {"DogZaloga", "Edit152", Op::Text},   {"IndPrVD", "CB_VarDS", Op::Index}, {"IndPrOpl", "CB_VarOpl", Op::Index}});
-}
+void kasko(TForm1* form, Dataset* r) { fields::reopen(calc::kaskoFields(), fields::Controls(form, calc::KASKO), r); }
 
 void dago(TForm1* form, Dataset* r) { fields::reopen(calc::dagoFields(), fields::Controls(form, calc::DAGO), r); }
 
