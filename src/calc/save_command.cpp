@@ -2,28 +2,28 @@
 // current tab read into its snapshot and put through its checks (calc/save_checks); the
 // first refusal is shown and the command ends with nothing written, else the write
 // (calc/save_write) follows.
-#include "calc/kasko/kasko_fields.h"
-#include "calc/vzr/vzr_fields.h"
-#include "calc/receipts/receipt_fields.h"
-#include "calc/travel/travel_fields.h"
-#include "calc/ns/ns_fields.h"
 #include "calc/save_command.h"
 
 #include "calc/avia_tab.h"
 #include "calc/dago/dago_fields.h"
-#include "calc/frame/field_table.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_fields.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
+#include "calc/ns/ns_fields.h"
 #include "calc/ns_tab.h"
+#include "calc/receipts/receipt_fields.h"
 #include "calc/rjd_tab.h"
 #include "calc/save_checks.h"
 #include "calc/save_write.h"
 #include "calc/tab_control.h"
 #include "calc/tab_state.h"
+#include "calc/travel/travel_fields.h"
 #include "calc/vzn_tab.h"
+#include "calc/vzr/vzr_fields.h"
 #include "calc/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -36,11 +36,11 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
+#include "rules/saving/number_match.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"
 #include "shell/globals.h"
 #include "shell/windows.h"
-#include "rules/saving/number_match.h"
 
 #include <QAction>
 #include <QCheckBox>
