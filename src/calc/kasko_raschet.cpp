@@ -21,10 +21,10 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -23,10 +23,10 @@
 #include "registries/kontr_list.h"
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

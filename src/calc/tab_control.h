@@ -8,6 +8,7 @@ class QLineEdit;
 class QTabWidget;
 class TForm1;
 namespace vlt::data { class Dataset; }
+namespace vlt::widgets { class DBLookupCombo; }
 
 namespace vlt::calc::liverow {
 
@@ -43,6 +44,9 @@ namespace vlt::calc {
 // A premium computation's end: with a premium the print picture shows, its caption and the
 // tab's print items are enabled; without one they are hidden and disabled.
 void showPrinting(TForm1* form, int tab, bool premium);
+
+// A look-up of the frame writing into that field of that row; rebinding only on a change.
+void bindLookup(vlt::widgets::DBLookupCombo* combo, vlt::data::Dataset* ds, const QString& field);
 
 } // namespace vlt::calc
 

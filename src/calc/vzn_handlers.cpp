@@ -9,7 +9,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 
 #include <QCheckBox>
 #include <QComboBox>

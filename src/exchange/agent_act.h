@@ -2,7 +2,7 @@
 // The act form of the agent "Акт агента" for an export of KASKO contracts or premium
 // receipts: a report previewed on screen (the user prints or saves it from the preview).
 // The window object only carries the form; it is never shown itself.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include "platform/report/report.h"
 #include "rules/exchange/bordereau.h"

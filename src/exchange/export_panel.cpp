@@ -3,7 +3,7 @@
 #include "exchange/export_run.h"
 #include "exchange/xml_bord.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QFrame>
 #include <QLabel>

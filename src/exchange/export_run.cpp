@@ -9,10 +9,10 @@
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "rules/exchange/export_rules.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QDialog>
 #include <QDir>

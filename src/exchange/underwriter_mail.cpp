@@ -3,7 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/net.h"
 #include "platform/settings.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 
 namespace vlt::exchange {
 

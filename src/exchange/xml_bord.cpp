@@ -10,10 +10,10 @@
 #include "platform/office/office.h"
 #include "platform/widgets/dataset_model.h"
 #include "rules/exchange/bordereau.h"
-#include "shell/globals.h"
-#include "shell/data_module.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/data_module.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The export window "Выгрузка данных в xml-файл": the contracts (or receipts) of one kind
 // issued in a period, their export marks set and cleared, and the export of every marked one.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 class QCheckBox;
 class QComboBox;

@@ -13,7 +13,7 @@
 #include "printing/print_values.h"
 #include "rules/printing/form_offsets.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -9,10 +9,10 @@
 #include "platform/text.h"
 #include "platform/widgets/db_date_edit.h"
 #include "printing/report_hooks.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 #include "shell/menu_handlers.h"
 
 #include <QLineEdit>

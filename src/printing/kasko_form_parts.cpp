@@ -4,9 +4,9 @@
 #include "platform/report/preview.h"
 #include "platform/settings.h"
 #include "platform/text.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
-#include "shell/globals.h"
+#include "app/data_module.h"
+#include "app/windows.h"
+#include "app/globals.h"
 
 #include <QPainter>
 

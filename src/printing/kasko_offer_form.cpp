@@ -14,10 +14,10 @@
 #include "printing/kasko_sheet_form.h"
 #include "printing/print_panel.h"
 #include "printing/report_hooks.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 #include "shell/menu_handlers.h"
 
 #include <QCheckBox>

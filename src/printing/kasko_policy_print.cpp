@@ -20,10 +20,10 @@
 #include "printing/print_values.h"
 #include "rules/printing/form_offsets.h"
 #include "rules/printing/policy_checks.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "printing/kasko_reports.h"
 
+#include "calc/tab_state.h"
 #include "printing/kasko_act_form.h"
 #include "printing/kasko_application_form.h"
 #include "printing/kasko_offer_form.h"
@@ -16,6 +17,7 @@ void wireKaskoReports(TForm1* form)
     setDocumentHandler(Document::CommercialOffer, [form] { M_KClick(form); });
     // One handler for both tabs that offer an application: the travel rules on the VZR tab.
     setDocumentHandler(Document::Application, [form] { M_ZClick(form); });
+    setApplicationPrinter(calc::KASKO, [form] { printKaskoApplication(form); });
     setDocumentHandler(Document::Act, [form] { M_AClick(form); });
 }
 

@@ -4,6 +4,7 @@
 #include "printing/print_values.h"
 
 #include "calc/frame_panels.h"
+#include "calc/tab_state.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -16,14 +17,15 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "rules/printing/kasko_documents.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 #include "shell/menu_handlers.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
+#include <QHash>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -154,14 +156,30 @@ void PrintPrVZR()
     shellwin::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
 }
 
+namespace {
+
+QHash<int, std::function<void()>>& applicationPrinters()
+{
+    static QHash<int, std::function<void()>> p;
+    return p;
+}
+
+} // namespace
+
+void setApplicationPrinter(int tab, std::function<void()> print)
+{
+    if (print)
+        applicationPrinters().insert(tab, std::move(print));
+    else
+        applicationPrinters().remove(tab);
+}
+
 void M_ZClick(TForm1* form)
 {
     hidePrintPanel();
-    switch (form->PageControl1->currentIndex()) {
-    case 3: PrintPrVZR(); break;
-    case 0: printKaskoApplication(form); break;
-    default: break;
-    }
+    const auto it = applicationPrinters().constFind(form->PageControl1->currentIndex());
+    if (it != applicationPrinters().constEnd())
+        (*it)();
 }
 
 void M_PRFBClick(TForm1* form)
@@ -267,6 +285,7 @@ void wireOfficeDocuments(TForm1* form)
     // The print panel's links and the print menu's items run these through the panel.
     if (QAction* a = form->menu[QStringLiteral("M_VZR_Usl")])
         QObject::connect(a, &QAction::triggered, form, vlt::guarded([](bool) { PrintPrVZR(); }));
+    setApplicationPrinter(calc::VZR, [] { PrintPrVZR(); });
     setDocumentHandler(Document::RulesExtract, [form] { M_PRFBClick(form); });
     setDocumentHandler(Document::Contract, [form] { M_DClick(form); });
     setDocumentHandler(Document::Invoice, [form] { M_ScClick(form); });

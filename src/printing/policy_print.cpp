@@ -1,5 +1,6 @@
 #include "printing/policy_print.h"
 
+#include "calc/frame/product_unit.h"
 #include "calc/avia_tab.h"
 #include "calc/dago_tab.h"
 #include "calc/frame_panels.h"
@@ -19,9 +20,9 @@
 #include "printing/print_panel.h"
 #include "printing/travel_policy_form.h"
 #include "rules/printing/policy_checks.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QHash>
 #include <QLineEdit>
@@ -40,36 +41,11 @@ QHash<int, std::function<void()>>& printers()
 }
 
 // The tab's party look-up: the beneficiary on the KASKO data page, else the policyholder.
-vlt::widgets::DBLookupCombo* partyLookup(int tab)
-{
-    return tab == 0 ? Form1->kasko->data->DBLookupPriobretatel : Form1->frame->DBLookupStrahovatel;
-}
+vlt::widgets::DBLookupCombo* partyLookup(int tab) { return Form1->unit(tab)->partyLookup(); }
 
-QLineEdit* numberEdit(int tab)
-{
-    switch (tab) {
-    case 0: return Form1->kasko->data->EditNumKASKO;
-    case 2: return Form1->dago->EditNumDAGO;
-    case 3: return Form1->vzr->EditNumVZR;
-    case 4: return Form1->ns->EditNumNS;
-    case 5: return Form1->avia->EditNumAVIA;
-    case 6: return Form1->rjd->EditNumRJD;
-    }
-    return nullptr;
-}
+QLineEdit* numberEdit(int tab) { return Form1->unit(tab)->liveRow().number; }
 
-Dataset* printQuery(int tab)
-{
-    switch (tab) {
-    case 0: return DataModule20->ADOQueryKASKO;
-    case 2: return DataModule20->ADOQueryDAGO;
-    case 3: return DataModule20->ADOQueryVZR;
-    case 4: return DataModule20->ADOQueryNS;
-    case 5: return DataModule20->ADOQueryAVIA;
-    case 6: return DataModule20->ADOQueryRJD;
-    }
-    return nullptr;
-}
+Dataset* printQuery(int tab) { return Form1->unit(tab)->policyQuery(); }
 
 PolicyTabState tabState(int tab)
 {
@@ -96,14 +72,9 @@ void setPolicyPrinter(int tab, std::function<void()> print)
 
 Dataset* contractTable(int tab)
 {
-    switch (tab) {
-    case 0: return DataModule20->ADOTableDogovorKASKO;
-    case 2: return DataModule20->ADOTableDogovorDAGO;
-    case 3: return DataModule20->ADOTableDogovorVZR;
-    case 4: return DataModule20->ADOTableDogovorNS;
-    case 5: return DataModule20->ADOTableDogovorAVIA;
-    case 6: return DataModule20->ADOTableDogovorRJD;
-    }
+    // Only a tab with a print query has a policy.
+    if (Form1 && Form1->unit(tab) && Form1->unit(tab)->policyQuery())
+        return Form1->unit(tab)->liveRow().table;
     throw Error(QStringLiteral("Нет полиса для закладки %1").arg(tab));
 }
 
@@ -124,8 +95,7 @@ void M_PClick()
     const int tab = Form1 ? Form1->PageControl1->currentIndex() : -1;
     if (!tabHasPolicy(tab))
         return;
-    if (tab == 3)
-        Form1->vzr->GridVZR();
+    Form1->unit(tab)->beforePrint();
     const QString refusal = policyRefusal(tabState(tab));
     if (!refusal.isEmpty()) {
         dlg::message(refusal);

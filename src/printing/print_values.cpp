@@ -2,8 +2,8 @@
 
 #include "platform/data/dataset.h"
 #include "platform/errors.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 namespace vlt::printing {
 

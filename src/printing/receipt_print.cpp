@@ -1,6 +1,6 @@
 #include "printing/receipt_print.h"
 
-#include "calc/avia_tab.h"
+#include "calc/frame/product_unit.h"
 #include "calc/cargo_tab.h"
 #include "calc/dago_tab.h"
 #include "calc/kasko_calc_page.h"
@@ -22,9 +22,9 @@
 #include "printing/print_panel.h"
 #include "printing/receipt_forms.h"
 #include "rules/printing/receipts.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,69 +41,7 @@ namespace {
 using vlt::data::Dataset;
 
 // What one tab contributes to its receipt.
-struct TabReceipt {
-    Dataset* table = nullptr;       // the contract table (receipts tab: Vznos)
-    Dataset* query = nullptr;       // the print query
-    QString prefix;                 // of the policyholder's columns in the query
-    QLineEdit* series = nullptr;
-    QLineEdit* number = nullptr;
-    vlt::widgets::DBDateEdit* issued = nullptr;
-    QLineEdit* receipt = nullptr;
-    QCheckBox* cashless = nullptr;
-    QString amount;
-};
-
-TabReceipt tabReceipt(TForm1* form, int tab)
-{
-    TDataModule20* dm = DataModule20;
-    TabReceipt t;
-    switch (tab) {
-    case calc::KASKO: {
-        TKaskoDataPage* d = form->kasko->data;
-        t = {dm->ADOTableDogovorKASKO, dm->ADOQueryKASKO, QStringLiteral("t1_"), d->EditSerKASKO, d->EditNumKASKO,
-             d->DBDateTimeKASKODate, d->EditKvitKASKO, d->CB_KassaKASKO, d->Edit81->text()};
-        break;
-    }
-    case calc::DAGO: {
-        TDagoTab* d = form->dago;
-        t = {dm->ADOTableDogovorDAGO, dm->ADOQueryDAGO, {}, d->EditSerDAGO, d->EditNumDAGO, d->DBDateTimeDAGODate,
-             d->EditKvitDAGO, d->CB_KassaDAGO, d->LabelSpD->text()};
-        break;
-    }
-    case calc::VZR: {
-        TVzrTab* v = form->vzr;
-        t = {dm->ADOTableDogovorVZR, dm->ADOQueryVZR, {}, v->EditSerVZR, v->EditNumVZR, v->DBDateTimeVZRDate,
-             v->EditKvitVZR, v->CB_KassaVZR, v->LabelSpV->text()};
-        break;
-    }
-    case calc::NS: {
-        TNsTab* n = form->ns;
-        t = {dm->ADOTableDogovorNS, dm->ADOQueryNS, QStringLiteral("t1_"), n->EditSerNS, n->EditNumNS, n->DBDateTimeNSDate,
-             n->EditKvitNS, n->CB_KassaNS, n->LabelSpN->text()};
-        break;
-    }
-    case calc::AVIA: {
-        TAviaTab* a = form->avia;
-        t = {dm->ADOTableDogovorAVIA, dm->ADOQueryAVIA, QStringLiteral("t1_"), a->EditSerAVIA, a->EditNumAVIA,
-             a->DBDateTimeAVIADate, a->EditKvitAVIA, nullptr, a->LabelSpA->text()};
-        break;
-    }
-    case calc::RJD: {
-        TRjdTab* r = form->rjd;
-        t = {dm->ADOTableDogovorRJD, dm->ADOQueryRJD, QStringLiteral("t1_"), r->EditSerRJD, r->EditNumRJD,
-             r->DBDateTimeRJDDate, r->EditKvitRJD, nullptr, r->LabelSpR->text()};
-        break;
-    }
-    case calc::Vzn: {
-        TVznTab* v = form->vzn;
-        t = {dm->ADOTableVznos, dm->ADOQueryVznos, {}, v->Edit43, v->Edit44, v->DBDateTimeVznDate, v->EditNumVzn, nullptr,
-             v->Edit42->text()};
-        break;
-    }
-    default: break;
-    }
-    return t;
-}
+using TabReceipt = vlt::calc::ProductUnit::ReceiptPrint;
 
 bool refused(const QString& refusal)
 {
@@ -132,27 +70,28 @@ void M_KvClick(TForm1* form)
 {
     hidePrintPanel();
     const int tab = form->PageControl1->currentIndex();
-    if (tab == calc::OSAGO) {
-        refused(receiptNumberRefusal(tab, form->cargo->EditNumGruz->text()));
+    calc::ProductUnit* unit = form->unit(tab);
+    if (!unit)
+        return;
+    const TabReceipt probe = unit->receiptPrint();
+    if (!probe.table) {
+        if (probe.number)
+            refused(receiptNumberRefusal(tab, probe.number->text()));
         return;
     }
-    if (tab == calc::KASKO)
-        form->kasko->calc->RassKASKO();
-    const TabReceipt t = tabReceipt(form, tab);
-    if (!t.table)
-        return;
+    unit->beforeReceipt();
+    const TabReceipt t = unit->receiptPrint();
     // The receipt number is the receipts tab's own number; the others print their policy's.
-    QLineEdit* own = tab == calc::Vzn ? t.receipt : t.number;
+    QLineEdit* own = t.own;
     if (refused(receiptNumberRefusal(tab, own->text())))
         return;
     const bool saved = t.table->isActive() && !t.table->isEmpty() && t.table->asString(QStringLiteral("Num")) == own->text()
-        && !(tab == calc::Vzn && PrEdit[calc::Vzn]);
+        && (t.savedWhileChanged || !PrEdit[tab]);
     if (refused(receiptSavedRefusal(tab, saved)))
         return;
     if (refused(receiptCashlessRefusal(tab, t.cashless && t.cashless->isChecked())))
         return;
-    if (tab == calc::VZR)
-        form->vzr->GridVZR();
+    unit->beforePrint();
     t.query->close();
     t.query->setParam(QStringLiteral("pDS_Kod"), t.table->value(QStringLiteral("Kod")));
     t.query->open();
@@ -187,21 +126,7 @@ void M_KvClick(TForm1* form)
     in.address = subField("AdressO");
     in.feedback = settings->asString(QStringLiteral("Mail"));
     in.printed = clk::now();
-    if (tab == calc::Vzn) {
-        TVznTab* v = form->vzn;
-        in.kind = receiptKindOfPayment(v->CB_VidStrah->currentText(), v->CB_NumVzn->currentText());
-        in.typedTime = settings->asBool(QStringLiteral("PR1"));
-        in.time = v->MaskEditKvit->text();
-        in.duplicate = v->CB_KvitDubl->isChecked();
-        in.replacedNumber = v->Edit17->text();
-        in.replacedDate = v->DBDateTimeVznPred->value();
-    } else {
-        in.kind = receiptKindOfTab(tab);
-    }
-    if (tab == calc::KASKO) {
-        Dataset* rass = DataModule20->ADOTableRass;
-        in.firstOfSeveral = rass->isActive() && !rass->isEmpty() && rass->asInt(QStringLiteral("M2")) != 0;
-    }
+    unit->completeReceipt(in, settings->asBool(QStringLiteral("PR1")));
 
     const ReceiptForm chosen = receiptForm(tab, subField("Filial").toInt(), subField("MFil"),
                                            settings->asBool(QStringLiteral("PR5")));

@@ -1,7 +1,7 @@
 #pragma once
 // The report forms start-up creates, each its own class with its caption. What they print is
 // laid out by the form's own file of this folder at every print.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 class TFSpbADV : public TReportFormWindow {
 public:

@@ -16,10 +16,10 @@
 #include "printing/policy_print.h"
 #include "rules/printing/form_offsets.h"
 #include "rules/printing/vzr_policy.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 #include "shell/menu_handlers.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,10 +11,10 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/registry_list.h"
 #include "rules/registries/bso_rules.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
-#include "shell/globals.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/windows.h"
+#include "app/globals.h"
+#include "app/help.h"
 #include "platform/widgets/form_builder.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 // The blanks directory "Справочник БСО": ranges of strict-accountability blank numbers, each
 // expanded into one BSOList row per blank, from which the tabs take the next free number.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QVariant>
 

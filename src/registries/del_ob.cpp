@@ -4,9 +4,9 @@
 #include "platform/data/dataset.h"
 #include "platform/errors.h"
 #include "registries/deletion.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/windows.h"
+#include "app/help.h"
 #include "platform/widgets/form_builder.h"
 
 #include <QCheckBox>

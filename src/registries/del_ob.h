@@ -1,7 +1,7 @@
 #pragma once
 // "Удаление помеченных объектов": erases the marked counterparties and vehicles for good,
 // with the marked contracts that name them, and lists what was erased and what was kept.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,6 +1,5 @@
 #include "registries/kontrag.h"
 
-#include "calc/opis_kbm.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_check_box.h"
@@ -10,10 +9,11 @@
 #include "platform/widgets/form_builder.h"
 #include "rules/registries/lat_to_rus.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "registries/contract_link.h"
+#include "registries/opis_kbm.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -323,7 +323,7 @@ int TFKontrag::type() const
     return k.isValid() && !k.isNull() ? k.toInt() : 0;
 }
 
-int TFKontrag::tab() const { return Form1 && Form1->PageControl1 ? Form1->PageControl1->currentIndex() : kTabKasko; }
+int TFKontrag::tab() const { return vlt::registries::contractContext().tab; }
 
 Card TFKontrag::card()
 {

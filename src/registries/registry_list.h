@@ -2,7 +2,7 @@
 // The frame the registry lists share: the sorting note, the search row, the grid with its
 // deletion mark, the keys and their popup menu; and the small row operations they all use.
 #include "platform/widgets/dataset_model.h"
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QList>
 #include <QVariant>

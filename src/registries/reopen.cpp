@@ -1,26 +1,26 @@
 #include "registries/reopen.h"
 
-#include "calc/change_mode.h"
 #include "calc/dago/dago_fields.h"
 #include "calc/frame/field_table.h"
-#include "calc/frame_panels.h"
 #include "calc/kasko/kasko_fields.h"
+#include "calc/ns/ns_fields.h"
+#include "calc/receipts/receipt_fields.h"
+#include "calc/travel/travel_fields.h"
+#include "calc/vzr/vzr_fields.h"
+#include "calc/change_mode.h"
+#include "calc/frame/product_unit.h"
+#include "calc/frame_panels.h"
 #include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
-#include "calc/ns/ns_fields.h"
 #include "calc/ns_tab.h"
-#include "calc/receipts/receipt_fields.h"
+#include "calc/vzr_tab.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_state.h"
-#include "calc/travel/travel_fields.h"
-#include "calc/vzr/vzr_fields.h"
-#include "calc/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
-#include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
@@ -29,9 +29,11 @@
 #include "platform/widgets/time_edit.h"
 #include "registries/pick_roles.h"
 #include "rules/shell/date_routines.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
+
+#include "platform/errors.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -66,22 +68,24 @@ QWidget* control(TForm1* form, const char* name)
     return nullptr;
 }
 
-// ---- per kind, from the product's field table
+} // namespace
+
+// ---- per kind, from the tab's field table (the tabs' units call them)
 
 void kasko(TForm1* form, Dataset* r) { fields::reopen(calc::kaskoFields(), fields::Controls(form, calc::KASKO), r); }
-
 void dago(TForm1* form, Dataset* r) { fields::reopen(calc::dagoFields(), fields::Controls(form, calc::DAGO), r); }
-
 void vzr(TForm1* form, Dataset* r) { fields::reopen(calc::vzrFields(), fields::Controls(form, calc::VZR), r); }
-
 void ns(TForm1* form, Dataset* r) { fields::reopen(calc::nsFields(), fields::Controls(form, calc::NS), r); }
 
-void passenger(TForm1* form, Dataset* r, int tab)
+void passenger(TForm1* form, Dataset* r, bool avia)
 {
+    const int tab = avia ? calc::AVIA : calc::RJD;
     fields::reopen(calc::travelFields(tab), fields::Controls(form, tab), r);
 }
 
 void receipt(TForm1* form, Dataset* r) { fields::reopen(calc::receiptFields(), fields::Controls(form, calc::Vzn), r); }
+
+namespace {
 
 // The journal's flags before the copy.
 void setFlags(int tab, Mode mode)
@@ -90,15 +94,6 @@ void setFlags(int tab, Mode mode)
         calc::tabflags::journalOpen(tab);
     else
         calc::tabflags::journalChange(tab);
-    if (tab == calc::KASKO) {
-        if (mode == Mode::View)
-            StrahInVod = false;
-        PrMsgRegKASKO = true;
-        PrMsgSkidKASKO = false;
-        KItogKASKO = 0;
-    }
-    if (tab == calc::NS && mode == Mode::View)
-        PrMsgRegKASKO = true;
 }
 
 // The tab's table onto the saved row. A buffer of the tab is given up first: the tab now
@@ -117,26 +112,12 @@ bool position(Dataset* table, int tab, const QVariant& kod)
     return table->locate(QStringLiteral("Kod"), kod);
 }
 
-void scrollKaskoToTop(TForm1* form)
-{
-    for (QScrollArea* a : form->kasko->findChildren<QScrollArea*>())
-        a->ensureVisible(0, 0);
-}
-
 } // namespace
 
 void copyRow(TForm1* form, int tab, Dataset* row)
 {
-    switch (tab) {
-    case calc::KASKO: kasko(form, row); break;
-    case calc::DAGO: dago(form, row); break;
-    case calc::VZR: vzr(form, row); break;
-    case calc::NS: ns(form, row); break;
-    case calc::AVIA: passenger(form, row, calc::AVIA); break;
-    case calc::RJD: passenger(form, row, calc::RJD); break;
-    case calc::Vzn: receipt(form, row); break;
-    default: break;
-    }
+    if (calc::ProductUnit* unit = form->unit(tab))
+        unit->reopen(row);
 }
 
 void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
@@ -230,12 +211,14 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     const int tab = kind - 1;
     if (tab < 0 || tab >= calc::kProducts)
         return;
+    calc::ProductUnit* unit = form->unit(tab);
     setFlags(tab, mode);
-    if (tab == calc::OSAGO)
+    unit->reopenFlags(mode == Mode::View);
+    if (unit->facts().contractTable.isEmpty())
         return; // no table: the flags only
     form->PageControl1->setCurrentIndex(tab);
-    if (tab == calc::KASKO && mode == Mode::View)
-        scrollKaskoToTop(form);
+    if (mode == Mode::View)
+        unit->scrollToTop();
     Dataset* table = calc::liverow::of(form, tab).table;
     if (position(table, tab, kod)) {
         copyRow(form, tab, table);
@@ -243,8 +226,7 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     }
     if (mode == Mode::Change) {
         calc::changeSavedContract(form, tab);
-        if (tab == calc::KASKO)
-            scrollKaskoToTop(form);
+        unit->scrollToTop();
     }
     form->TabControl();
 }

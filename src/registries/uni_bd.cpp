@@ -7,10 +7,10 @@
 #include "platform/shell.h"
 #include "registries/merge.h"
 #include "rules/registries/merge_rules.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
-#include "shell/globals.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/windows.h"
+#include "app/globals.h"
+#include "app/help.h"
 #include "platform/widgets/form_builder.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // "Объединение баз данных": merges the KASKO and DAGO contracts and the premium receipts of
 // another calculator database into the one the program works on, after a backup of it,
 // writing every step to a log that can be saved as bdreport.txt.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <memory>
 

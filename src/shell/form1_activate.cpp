@@ -11,14 +11,14 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/status_line.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
+#include "app/data_module.h"
+#include "app/globals.h"
 #include "shell/main_window_rules.h"
 #include "shell/program.h"
 #include "shell/privet.h"
 #include "shell/schema_upgrade.h"
 #include "shell/version_check.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "platform/clock.h"
 
 #include <QComboBox>

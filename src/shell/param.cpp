@@ -11,12 +11,12 @@
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/help.h"
 #include "shell/param_rules.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>

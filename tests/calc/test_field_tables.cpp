@@ -12,9 +12,9 @@
 #include "calc/vzr/vzr_fields.h"
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
 #include <QCheckBox>

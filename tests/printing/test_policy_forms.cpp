@@ -7,9 +7,9 @@
 #include "printing/kasko_policy_form.h"
 #include "printing/ns_policy_form.h"
 #include "printing/travel_policy_form.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/windows.h"
 #include "support/policy_samples.h"
 #include "support/program_once.h"
 

@@ -4,8 +4,8 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/bso.h"
 #include "rules/registries/bso_rules.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 

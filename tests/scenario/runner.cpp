@@ -6,10 +6,10 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/activation.h"
+#include "app/activation.h"
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/user_input.h"
 
 #include <QAbstractButton>

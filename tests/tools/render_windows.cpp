@@ -17,7 +17,7 @@
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/splash.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/sample_report.h"
 #include "support/test_env.h"

@@ -12,8 +12,8 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "rules/kasko/kasko_conditions.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "shell/form1.h"
 
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "registries/reopen.h"
 #include "rules/kasko/kasko_factors.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

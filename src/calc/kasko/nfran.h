@@ -3,7 +3,7 @@
 // typed-amount model groups, the amount agreed with the insurer. Shown without blocking the
 // main window by CheckBox16 of the KASKO calculation page; created once and reused. The
 // window stores nothing: the premium computation reads the chosen row and the typed amount.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <optional>
 

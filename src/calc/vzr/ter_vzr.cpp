@@ -10,10 +10,10 @@
 #include "platform/widgets/dataset_model.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/help.h"
+#include "app/windows.h"
 #include "platform/widgets/form_builder.h"
 
 #include <QComboBox>

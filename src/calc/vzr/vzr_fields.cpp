@@ -1,8 +1,8 @@
 #include "calc/vzr/vzr_fields.h"
 
 #include "platform/data/dataset.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -21,9 +21,9 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

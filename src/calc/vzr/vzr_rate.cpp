@@ -11,10 +11,10 @@
 #include "platform/text.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
+#include "app/data_module.h"
+#include "app/globals.h"
 #include "shell/version_check.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QLineEdit>
 #include <QPointer>

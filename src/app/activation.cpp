@@ -1,7 +1,7 @@
-#include "shell/activation.h"
+#include "app/activation.h"
 
 #include "platform/errors.h"
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QEvent>
 #include <QApplication>

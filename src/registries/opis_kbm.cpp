@@ -1,10 +1,9 @@
-#include "calc/opis_kbm.h"
+#include "registries/opis_kbm.h"
 
 #include "platform/errors.h"
 #include "platform/text.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -130,7 +129,7 @@ void TFOpisKbm::showFrom(QWidget* opener)
     if (owner && owner->windowHandle() && windowHandle())
         windowHandle()->setTransientParent(owner->windowHandle());
     adjustSize();
-    QWidget* centre = Form1 ? static_cast<QWidget*>(Form1) : owner;
+    QWidget* centre = vlt::windows::mainWindow() ? vlt::windows::mainWindow() : owner;
     if (centre)
         move(centre->frameGeometry().center() - rect().center());
     show();

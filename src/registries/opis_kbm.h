@@ -1,7 +1,7 @@
 #pragma once
 // The OSAGO claims classes with their factors, shown beside the class of the counterparty
 // card: a picture of the table, drawn from the classes of the database.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QList>
 #include <QPixmap>

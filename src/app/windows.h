@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class TDataModule20;
 class TForm1;
 class TFXMLBord;
@@ -117,9 +119,14 @@ struct CreationRow {
 };
 
 const QList<CreationRow>& creationTable();
-// Creates the window of a row (by its variable) and stores it in its variable.
+// Creates the window of a row (by its variable) and stores it in its variable; nullptr for a
+// variable no maker was added for.
 QWidget* create(const QString& variable);
+void addMaker(const QString& variable, std::function<QWidget*()> maker);
 // Every window that exists, the main window first (for lookups by name and the PNG tool).
 QList<QWidget*> all();
+// The main window (Form1) as a window, or nullptr before start-up made it.
+QWidget* mainWindow();
+void setMainWindow(QWidget* window);
 
 } // namespace vlt::windows

@@ -1,6 +1,6 @@
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
-#include "shell/activation.h"
+#include "app/activation.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
-#include "shell/help.h"
+#include "app/help.h"
 
 #include "platform/dialogs.h"
 #include "platform/shell.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,9 +1,9 @@
-#include "shell/data_module.h"
+#include "app/data_module.h"
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ini.h"
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <QDir>
 

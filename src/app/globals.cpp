@@ -1,4 +1,4 @@
-#include "shell/globals.h"
+#include "app/globals.h"
 
 QString ProgPath;
 int ProgVersion = vlt::kProgVersion;

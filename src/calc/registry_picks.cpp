@@ -1,35 +1,48 @@
-#include "registries/kontr_pick.h"
+#include "calc/registry_picks.h"
 
+#include "calc/frame/product_unit.h"
 #include "calc/avia_tab.h"
 #include "calc/frame_panels.h"
-#include "calc/kasko/kasko_controls.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
 #include "calc/rjd_tab.h"
+#include "calc/open_contract.h"
+#include "calc/required_rules.h"
 #include "calc/tab_state.h"
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/text.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/string_grid.h"
-#include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "registries/contract_link.h"
+#include "registries/kontr_list.h"
+#include "registries/obj_list.h"
+#include "registries/journal_actions.h"
+#include "registries/reopen.h"
+#include "platform/widgets/image_button.h"
+#include "calc/kasko/kasko_controls.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace vlt::registries {
+namespace vlt::calc::picks {
 
 namespace {
 
 using data::Dataset;
-namespace calc = vlt::calc;
+using namespace vlt::registries;
 
 Dataset* kontragent() { return DataModule20->ADOTableKontragent; }
 
@@ -163,35 +176,28 @@ void pickBeneficiary(const QVariant& kod, int type)
 
 } // namespace
 
-bool pickCurrentCounterparty()
+namespace {
+
+// The tab's side of a counterparty pick: the role's checks, then the key into its look-up.
+bool takeCounterparty(const CounterpartyPick& pick)
 {
     Dataset* k = kontragent();
-    const CounterpartyRole role = roleOf(KontrSelMode);
-    // An empty list has nothing to pick; browsing still closes.
-    if (!k->isActive() || k->isEmpty())
-        return role == Browse;
-    if (k->asBool(QStringLiteral("Del"))) {
-        dlg::message(kMarkedRefusal);
-        return false;
-    }
-    const QVariant kod = k->value(QStringLiteral("Kod"));
-    const int type = int(k->asInt(QStringLiteral("TipKontragenta")));
-    switch (role) {
+    switch (pick.role) {
     case Policyholder:
-        return pickPolicyholder(k, kod, type);
+        return pickPolicyholder(k, pick.kod, pick.type);
     case Beneficiary:
-        pickBeneficiary(kod, type);
+        pickBeneficiary(pick.kod, pick.type);
         return true;
     case NsBeneficiary:
-        Form1->ns->DBLookupVigNS->setKeyValue(kod);
+        Form1->ns->DBLookupVigNS->setKeyValue(pick.kod);
         colourTabAfterPick(calc::NS);
         return true;
     case AviaInsured:
-        Form1->avia->DBLookupZastrAVIA->setKeyValue(kod);
+        Form1->avia->DBLookupZastrAVIA->setKeyValue(pick.kod);
         colourTabAfterPick(calc::AVIA);
         return true;
     case RjdInsured:
-        Form1->rjd->DBLookupZastrRJD->setKeyValue(kod);
+        Form1->rjd->DBLookupZastrRJD->setKeyValue(pick.kod);
         colourTabAfterPick(calc::RJD);
         return true;
     case Browse:
@@ -200,18 +206,130 @@ bool pickCurrentCounterparty()
     return true;
 }
 
-void colourTabAfterPick(int tab)
+// The tab's side of a vehicle pick: the key into the frame's look-up, which writes it into
+// the row its tab holds in insert or edit state.
+void takeVehicle(const VehiclePick& pick)
 {
-    switch (tab) {
-    case calc::KASKO: Form1->ZapKASKO(); break;
-    case calc::DAGO: Form1->ZapDAGO(); break;
-    case calc::VZR: Form1->ZapVZR(); break;
-    case calc::NS: Form1->ZapNS(); break;
-    case calc::AVIA: Form1->ZapAVIA(); break;
-    case calc::RJD: Form1->ZapRJD(); break;
-    case calc::Vzn: Form1->ZapVzn(); break;
-    default: break; // the cargo tab has no required fields
+    Form1->frame->DBLookupObject->setKeyValue(pick.kod);
+    switch (Form1->PageControl1->currentIndex()) {
+    case calc::KASKO: {
+        TKaskoCalcPage* calcPage = Form1->kasko->calc;
+        if (pick.taxi)
+            calcPage->DBL_CelIsp->setKeyValue(vlt::obj::kPurposeTaxi);
+        // The purpose of use now follows the vehicle, until a new calculation.
+        calcPage->DBL_CelIsp->setReadOnly(true);
+        calcPage->RaschetKASKO();
+        Form1->ZapKASKO();
+        break;
+    }
+    case calc::DAGO:
+        Form1->ZapDAGO();
+        break;
+    default:
+        break;
     }
 }
 
-} // namespace vlt::registries
+ContractContext currentContract()
+{
+    ContractContext c;
+    if (!Form1)
+        return c;
+    if (Form1->PageControl1)
+        c.tab = Form1->PageControl1->currentIndex();
+    if (Form1->kasko) {
+        TKaskoCalcPage* calcPage = Form1->kasko->calc;
+        c.kaskoProlongation = calcPage->CB_Priznak->currentText() == calc::required::kProlongation;
+        c.kaskoVehicle = (calcPage->DBL_Marka->shownText() + QLatin1Char(' ') + calcPage->DBL_Model->shownText()).trimmed();
+        c.kaskoYear = calcPage->ComboBox3->currentText();
+    }
+    return c;
+}
+
+// A plain caption that opens something when clicked.
+class TClickCaption : public QObject {
+public:
+    TClickCaption(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = static_cast<QLabel*>(watched);
+        if (event->type() == QEvent::MouseButtonRelease && label->isEnabled()) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() == Qt::LeftButton && label->rect().contains(e->position().toPoint()))
+                runGuarded(onClick_);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+// Once per main window: a second call changes nothing.
+bool firstWiring(TForm1* form, const char* mark)
+{
+    if (form->property(mark).toBool())
+        return false;
+    form->setProperty(mark, true);
+    return true;
+}
+
+} // namespace
+
+void wireCounterpartyPickers(TForm1* form)
+{
+    setContractContextProvider(currentContract);
+    setCounterpartyPickHandler(takeCounterparty);
+    if (!firstWiring(form, "vltCounterpartyPickersWired"))
+        return;
+    QObject::connect(form->menu[QStringLiteral("M_Kontr")], &QAction::triggered, form,
+                     guarded([](bool) { browseCounterparties(); }));
+    QObject::connect(form->frame->Image9, &widgets::ImageButton::clicked, form, guarded([] { browseCounterparties(); }));
+    new TClickCaption(form->frame->Label48, [] { browseCounterparties(); });
+
+    const auto picker = [form](QPushButton* button, CounterpartyRole role) {
+        QObject::connect(button, &QPushButton::clicked, form, guarded([role](bool) { pickCounterparty(role); }));
+    };
+    picker(form->frame->Button3, Policyholder);
+    picker(form->kasko->data->Button4, Beneficiary);
+    picker(form->ns->Button10, NsBeneficiary);
+    picker(form->avia->Button2, AviaInsured);
+    picker(form->rjd->Button9, RjdInsured);
+}
+
+void wireVehiclePickers(TForm1* form)
+{
+    setContractContextProvider(currentContract);
+    setVehiclePickHandler(takeVehicle);
+    if (!firstWiring(form, "vltVehiclePickersWired"))
+        return;
+    QObject::connect(form->menu[QStringLiteral("M_Object")], &QAction::triggered, form,
+                     guarded([](bool) { browseVehicles(); }));
+    QObject::connect(form->frame->Button5, &QPushButton::clicked, form, guarded([](bool) { pickVehicle(); }));
+}
+
+void wireJournal(TForm1* form)
+{
+    setContractContextProvider(currentContract);
+    JournalRequests r;
+    r.open = [](int kind, const QVariant& kod, OpenMode mode) {
+        openContract(kind, kod, mode);
+    };
+    r.enterOnBasis = [form](int kind, const QVariant& kod, const QVariant& sign) {
+        vlt::registries::actions::enterOnBasis(form, kind, kod, sign);
+    };
+    setJournalRequests(std::move(r));
+}
+
+void colourTabAfterPick(int tab)
+{
+    if (vlt::calc::ProductUnit* unit = Form1->unit(tab))
+        unit->markRequired();
+}
+
+} // namespace vlt::calc::picks
