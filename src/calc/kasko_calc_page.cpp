@@ -1,5 +1,6 @@
 #include "calc/kasko_calc_page.h"
 
+#include "rules/kasko/kasko_factors.h"
 #include "calc/frame_icons.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"
@@ -484,46 +485,25 @@ QWidget* TKaskoCalcPage::buildFactors(QWidget* parent)
     g->setVerticalSpacing(3);
     QWidget* box_ = GroupBox3;
 
-    auto factor = [&](QLineEdit*& edit, const char* name, const QString& cap, const QString& hint,
-                      const char* labelName = nullptr) {
-        edit = named(new QLineEdit(box_), name);
+    QList<QLineEdit*> edits;
+    for (const vlt::calc::kasko::Factor& f : vlt::calc::kasko::factors()) {
+        if (f.manual)
+            continue;
+        auto* edit = named(new QLineEdit(box_), f.edit);
         edit->setReadOnly(true);
-        edit->setToolTip(hint);
+        edit->setToolTip(QString::fromUtf8(f.hint));
         widthFor(edit, 5);
-        caption(edit, cap, labelName);
-        return edit;
-    };
-    // "Kсс" starts with a Latin K, as the form holds it.
-    const QList<QLineEdit*> edits = {
-        factor(Edit155, "Edit155", QStringLiteral("Кт"), QStringLiteral("Территория филиала")),
-        factor(Edit2, "Edit2", QStringLiteral("Кх"), QStringLiteral("Вариант страхования (ЭКОНОМ/СТАНДАРТ/ЭЛИТА)")),
-        factor(Edit1, "Edit1", QStringLiteral("Kсс"), QStringLiteral("Вид страховой суммы (неагрегатная/агрегатная)")),
-        factor(Edit3, "Edit3", QStringLiteral("Кк"), QStringLiteral("Количество водителей")),
-        factor(Edit4, "Edit4", QStringLiteral("Кв"), QStringLiteral("Водительский стаж")),
-        factor(Edit13, "Edit13", QStringLiteral("Ку"), QStringLiteral("Минимальный возраст водителя")),
-        factor(Edit7, "Edit7", QStringLiteral("Ке"), QStringLiteral("Оплата (единовременно/рассрочка)")),
-        factor(Edit8, "Edit8", QStringLiteral("Ко"), QStringLiteral(" Кбм по ОСАГО")),
-        factor(Edit9, "Edit9", QStringLiteral("Кб"), QStringLiteral("Переход из другой СК")),
-        factor(Edit10, "Edit10", QStringLiteral("Кс"), QStringLiteral("Срок страхования")),
-        factor(Edit11, "Edit11", QStringLiteral("Кф"), QStringLiteral("Франшиза")),
-        factor(Edit14, "Edit14", QStringLiteral("Кфв"), QStringLiteral("Выбор формы возмещения")),
-        factor(Edit15, "Edit15", QStringLiteral("Кз"), QStringLiteral("Расширение зоны покрытия")),
-        factor(Edit16, "Edit16", QStringLiteral("Кр"), QStringLiteral("Ремонт (НЕ) на СТО Дилера")),
-        factor(Edit30, "Edit30", QStringLiteral("Кус"), QStringLiteral("Возмещение с учетом УТС")),
-        factor(Edit38, "Edit38", QStringLiteral("Кп"), QStringLiteral("Правый руль")),
-        factor(Edit39, "Edit39", QStringLiteral("Крф"), QStringLiteral("Рефрижератор")),
-        factor(Edit40, "Edit40", QStringLiteral("Кфф"), QStringLiteral("Программа \"КАСКО за полцены\"")),
-        factor(Edit45, "Edit45", QStringLiteral("Ксп"),
-               QStringLiteral("Спутниковая сигнализация/Несоответствие ПУС требованиям Страховщика")),
-        factor(Edit75, "Edit75", QStringLiteral("Кпс"), QStringLiteral("Программа страхования")),
-        factor(Edit77, "Edit77", QStringLiteral("Ки"), QStringLiteral("Износ ТС")),
-        factor(Edit79, "Edit79", QStringLiteral("Крс"), QStringLiteral("Регион собственника ТС")),
-        factor(Edit88, "Edit88", QStringLiteral("Каз"), QStringLiteral("Автозапуск"), "Label316"),
-        factor(Edit157, "Edit157", QStringLiteral("Кц"), QStringLiteral("Цель использования ТС")),
-        factor(Edit69, "Edit69", QStringLiteral("Та"),
-               QStringLiteral("Выплата по рискам Угон или при полной конструктивной гибели без учета амортизации / "
-                              "Вариант страхования \"ЭКОНОМ\"")),
-    };
+        caption(edit, QString::fromUtf8(f.label ? f.label : f.caption), f.labelName);
+        edits.append(edit);
+        factorEdits_.insert(QString::fromLatin1(f.edit), edit);
+    }
+    // The members by the names of the factor table.
+    const auto e = [&](const char* name) { return factorEdits_.value(QLatin1String(name)); };
+    Edit155 = e("Edit155"), Edit2 = e("Edit2"), Edit1 = e("Edit1"), Edit3 = e("Edit3"), Edit4 = e("Edit4");
+    Edit13 = e("Edit13"), Edit7 = e("Edit7"), Edit8 = e("Edit8"), Edit9 = e("Edit9"), Edit10 = e("Edit10");
+    Edit11 = e("Edit11"), Edit14 = e("Edit14"), Edit15 = e("Edit15"), Edit16 = e("Edit16"), Edit30 = e("Edit30");
+    Edit38 = e("Edit38"), Edit39 = e("Edit39"), Edit40 = e("Edit40"), Edit45 = e("Edit45"), Edit75 = e("Edit75");
+    Edit77 = e("Edit77"), Edit79 = e("Edit79"), Edit88 = e("Edit88"), Edit157 = e("Edit157"), Edit69 = e("Edit69");
     Label316 = captionOf(Edit88);
 
     constexpr int perRow = 3;

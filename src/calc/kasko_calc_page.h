@@ -35,6 +35,8 @@ public:
     // The caption shown beside an input of the page (a factor edit, a look-up, a list); null
     // for an input without one. The branch layout relabels and hides these with their inputs.
     QLabel* captionOf(const QWidget* input) const { return captions_.value(input); }
+    // GroupBox3's factor edits by object name, as the factor table lists them.
+    const QHash<QString, QLineEdit*>& factorEdits() const { return factorEdits_; }
 
     QScrollArea* ScrollCalc = nullptr; // the page's scrolling area
 
@@ -349,6 +351,7 @@ private:
     void bindData();
     void placeOverlays();
     QLabel* caption(QWidget* input, const QString& text, const char* name = nullptr);
+    QHash<QString, QLineEdit*> factorEdits_;
 
     TForm1* form_;
     QWidget* page_;

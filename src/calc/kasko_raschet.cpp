@@ -52,18 +52,11 @@ void TKaskoCalcPage::RaschetKASKO()
     Dataset* org = dm->ADOQueryNastroyki;
     org->open();
 
-    const QHash<QString, QLineEdit*> edits = {
-        {QStringLiteral("Edit1"), Edit1},     {QStringLiteral("Edit2"), Edit2},     {QStringLiteral("Edit3"), Edit3},
-        {QStringLiteral("Edit4"), Edit4},     {QStringLiteral("Edit7"), Edit7},     {QStringLiteral("Edit8"), Edit8},
-        {QStringLiteral("Edit9"), Edit9},     {QStringLiteral("Edit10"), Edit10},   {QStringLiteral("Edit11"), Edit11},
-        {QStringLiteral("Edit13"), Edit13},   {QStringLiteral("Edit14"), Edit14},   {QStringLiteral("Edit15"), Edit15},
-        {QStringLiteral("Edit16"), Edit16},   {QStringLiteral("Edit30"), Edit30},   {QStringLiteral("Edit38"), Edit38},
-        {QStringLiteral("Edit39"), Edit39},   {QStringLiteral("Edit40"), Edit40},   {QStringLiteral("Edit45"), Edit45},
-        {QStringLiteral("Edit69"), Edit69},   {QStringLiteral("Edit75"), Edit75},   {QStringLiteral("Edit77"), Edit77},
-        {QStringLiteral("Edit79"), Edit79},   {QStringLiteral("Edit88"), Edit88},   {QStringLiteral("Edit155"), Edit155},
-        {QStringLiteral("Edit157"), Edit157}, {QStringLiteral("Edit70"), Edit70},   {QStringLiteral("Edit156"), Edit156},
-        {QStringLiteral("Edit76"), Edit76},
-    };
+    // The factor edits of GroupBox3 and the three typed ones.
+    QHash<QString, QLineEdit*> edits = factorEdits();
+    // The typed ones sit beside their boxes, some outside the page.
+    for (QLineEdit* typed : {Edit70, Edit156, Edit76})
+        edits.insert(typed->objectName(), typed);
 
     KaskoPremiumInput in;
     in.branch = hasRow(org) ? branchFromCode(org->asString(QStringLiteral("MFil"))) : Branch::Unknown;

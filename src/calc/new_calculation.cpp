@@ -2,20 +2,27 @@
 // up or kept for reuse, its flags cleared; then the frame lays the tab out again.
 #include "calc/new_calculation_resets.h"
 
+#include "calc/dago/dago_fields.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_fields.h"
 #include "calc/kasko/nfran.h"
-#include "calc/kasko_premium_globals.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
+#include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
+#include "calc/ns/ns_fields.h"
 #include "calc/ns_tab.h"
-#include "calc/vzr_tab.h"
+#include "calc/receipts/receipt_fields.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_frame.h"
 #include "calc/tab_state.h"
+#include "calc/travel/travel_fields.h"
+#include "calc/vzr/vzr_fields.h"
+#include "calc/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/data/filter.h"
@@ -39,6 +46,7 @@
 #include <QPlainTextEdit>
 
 namespace calc = vlt::calc;
+namespace fields = vlt::calc::fields;
 using vlt::data::Dataset;
 using vlt::data::Filter;
 
@@ -63,66 +71,27 @@ QList<Reset> clear(std::initializer_list<const char*> names)
         out.append({n, Text, QString()});
     return out;
 }
-QList<Reset> uncheck(std::initializer_list<const char*> names)
-{
-    QList<Reset> out;
-    for (const char* n : names)
-        out.append({n, Check, false});
-    return out;
-}
 
 QList<Reset> kasko(const QString& mfil)
 {
-    QList<Reset> r = {
-        {"TabKaskoRaschet", Enable, true}, {"TabKaskoData", Enable, true},
-        {"ComboBox14", Index, -1}, {"ComboBox14", Enable, true},
-        {"ComboBox16", Index, -1}, {"ComboBox16", Enable, true},
-        {"DBL_Marka", Key, -1}, {"DBL_Marka", Enable, true},
-        {"DBL_Model", Key, -1}, {"DBL_Model", Enable, true},
-    };
-    r += clear({"DBEdit33", "DBEdit34", "Edit5"});
-    r += {{"Memo1", Show, false}, {"Panel8", Show, false},
-          {"DBL_SrokStrah", Key, -1}, {"DBL_SrokStrah", Key, 0}};
-    r += clear({"DBEdit1", "DBEdit3"});
-    r += {{"ComboBox3", Index, -1},
-          {"DBL_VarStrah", Key, mfil == QLatin1String("Msk") ? 1 : 2},
-          {"CheckBox10", Check, false}, {"CheckBox10", Enable, false},
-          {"CheckBox2", Check, false}, {"CheckBox2", Enable, false},
-          {"CheckBox3", Enable, false}, {"CheckBox3", Check, false},
-          {"RadioGroup6", Index, 0}, {"RadioGroup2", Index, 1}, {"RG_UTS", Index, 1},
-          {"Label300", Enable, true}, {"ComboBox11", Enable, true}, {"ComboBox11", Index, 0},
-          {"ComboBox17", Index, 0}, {"ComboBox23", Index, 0}, {"ComboBoxRSU", Index, 0},
-          {"DBL_CelIsp", Key, 0}, {"DBL_CelIsp", Editable, true}, {"DBL_RegS", Key, 0}};
-    r += clear({"Label39", "Label35"});
-    r += {{"RadioGroup7", Index, 0}, {"CheckBox1", Check, false},
-          {"ComboBox2", Index, -1}, {"ComboBox2", Enable, false},
-          {"CheckBox4", Enable, true}, {"Button4", Enable, true},
-          {"CheckBox16", Check, false}, {"CheckBox16", Enable, true},
-          {"CheckBox44", Check, false}, {"CheckBox44", Enable, true}};
-    r += uncheck({"CheckBox9", "CheckBox11", "CheckBox25", "CheckBox27", "CheckBox29", "CheckBox46", "CheckBox38"});
-    r += {{"CheckBox28", Check, false}, {"CheckBox28", Enable, true}};
-    for (const char* n : {"CheckBox6", "CheckBox7", "CheckBox8"})
-        r += {{n, Check, false}, {n, Enable, false}};
+    // The look-up of the term is moved off its value first, so that its change still runs.
+    QList<Reset> r = {{"TabKaskoRaschet", Enable, true}, {"TabKaskoData", Enable, true}, {"DBL_SrokStrah", Key, -1}};
+    r += fields::resets(kaskoFields(), mfil);
+    // What the branch and a new contract open or close.
     const bool spb = mfil == QLatin1String("Spb");
-    r += {{"CheckBox29", Enable, !spb}, {"DBL_KbmKASKO", Key, spb ? 7 : 5}, {"CheckBoxNSK", Check, spb},
-          {"PanSkid", Show, false}, {"DBL_Rass", Key, 0},
-          {"CB_CatProl", Index, 0}, {"CB_VarProl", Index, 0}, {"CB_VarOpl", Index, 0}, {"CB_VarDS", Index, -1},
-          {"Edit85", Text, QStringLiteral("0")}, {"Edit86", Text, QStringLiteral("0")},
-          {"Edit87", Text, QStringLiteral("0")}, {"Pan_Prol", Show, false}};
-    r += clear({"Edit2", "Edit1", "Edit3", "Edit4", "Edit7", "Edit9", "Edit14", "Edit15", "Edit16", "Edit38",
-                "Edit10", "Edit11", "Edit157", "Edit13", "Edit39", "Edit40", "Edit45", "Edit69", "Edit75",
-                "Edit77", "Edit79", "Edit8", "Edit30", "Edit88"});
-    r += uncheck({"CheckBox45", "CheckBox47", "CheckBox20"});
-    r += clear({"LabelB", "LabelT", "Label9", "LabelSpKO", "EditNumKASKO"});
-    r += {{"MaskEdit3", Text, QStringLiteral("00:01")},
-          {"DBDateTimeKASKODate", Today, {}}, {"DBDateTimeKASKOs", Today, {}},
-          {"CB_Priznak", Index, 0}, {"Pan_ShPrrol", Show, false}, {"EditOsnKASKO", Text, QString()},
-          {"CB_KassaKASKO", Check, false}, {"CheckBox4", Check, false}, {"EditKvitKASKO", Text, QString()},
-          {"Edit73", Text, QStringLiteral("штатная")}};
-    r += clear({"Edit74", "Edit68"});
-    r += {{"RadioGroupPUS", Index, -1}, {"CheckBoxAZ", Check, false}, {"CheckBox5", Check, false}};
-    r += clear({"Edit60", "Edit61", "Edit71", "Edit37", "Edit81", "Edit152"});
-    r += {{"RadioGroup9", Index, 0}, {"DBL_Banks", Key, 0}};
+    r += {{"ComboBox14", Enable, true}, {"ComboBox16", Enable, true}, {"DBL_Marka", Enable, true},
+          {"DBL_Model", Enable, true}, {"Memo1", Show, false}, {"Panel8", Show, false},
+          {"CheckBox10", Enable, false}, {"CheckBox2", Enable, false}, {"CheckBox3", Enable, false},
+          {"Label300", Enable, true}, {"ComboBox11", Enable, true}, {"DBL_CelIsp", Editable, true},
+          {"ComboBox2", Enable, false}, {"CheckBox4", Enable, true}, {"Button4", Enable, true},
+          {"CheckBox16", Enable, true}, {"CheckBox44", Enable, true}, {"CheckBox28", Enable, true},
+          {"CheckBox6", Enable, false}, {"CheckBox7", Enable, false}, {"CheckBox8", Enable, false},
+          {"CheckBox29", Enable, !spb}, {"PanSkid", Show, false}, {"Pan_Prol", Show, false},
+          {"Pan_ShPrrol", Show, false}};
+    // Inputs of the vehicle card, the discounts and the prolongation that no column keeps.
+    r += clear({"DBEdit1", "DBEdit3"});
+    r += {{"Edit85", Text, QStringLiteral("0")}, {"Edit86", Text, QStringLiteral("0")},
+          {"Edit87", Text, QStringLiteral("0")}, {"CheckBox4", Check, false}};
     return r;
 }
 
@@ -132,78 +101,41 @@ QList<Reset> cargo()
             {"DBDateTimeGruzDate", Today, {}}};
 }
 
-QList<Reset> dago()
+QList<Reset> dago(const QString& mfil)
 {
-    QList<Reset> r = {{"TabDAGO", Enable, true}, {"EditNumDAGO", Text, QString()},
-                      {"MaskEdit2", Text, QStringLiteral("00:01")},
-                      {"DBDateTimeDAGODate", Today, {}}, {"DBDateTimeDAGOs", Today, {}},
-                      {"RadioGroup15", Index, 0}, {"ComboBox8", Index, -1}, {"ComboBox26", Index, 0}};
-    r += uncheck({"CheckBox13", "CheckBox12", "CheckBox40", "CheckBox39", "CheckBox41", "CB_KassaDAGO"});
-    r += {{"RadioGroup12", Index, 0}, {"RadioGroup17", Index, 0}, {"Edit78", Text, QStringLiteral("0,9")},
-          {"DBDateTimeDAGOOSAGO", Today, {}}, {"DBDateTimeDAGOOSs", Today, {}}, {"DBDateTimeDAGOOSpo", Today, {}}};
-    r += clear({"Edit148", "Edit149", "EditOsnDAGO", "EditKvitDAGO"});
-    r += {{"EditSPDAGO", Text, QStringLiteral("0")}, {"Label29", Text, QString()}};
+    QList<Reset> r = {{"TabDAGO", Enable, true}};
+    return r + fields::resets(dagoFields(), mfil);
+}
+
+QList<Reset> vzr(const QString& mfil)
+{
+    QList<Reset> r = {{"TabVZR", Enable, true}, {"DBDateTimeVZRpo", Editable, true}};
+    return r + fields::resets(vzrFields(), mfil);
+}
+
+QList<Reset> ns(const QString& mfil)
+{
+    QList<Reset> r = {{"TabNS", Enable, true}};
+    r += fields::resets(nsFields(), mfil);
+    // The layout of no product chosen yet.
+    r += {{"EditNSDni", Show, false}, {"Label173", Show, false}, {"Label258", Enable, true}, {"Label285", Enable, true},
+          {"DBL_NSSport", Enable, false}, {"ComboBoxNSVypl", Enable, true}, {"GroupBoxNS_Risk", Enable, true},
+          {"GroupBoxNS_Opl", Enable, true}};
     return r;
 }
 
-QList<Reset> vzr()
+QList<Reset> travelAccident(int tab, const QString& mfil)
 {
-    QList<Reset> r = {{"TabVZR", Enable, true}, {"EditNumVZR", Text, QStringLiteral("000")},
-                      {"DBDateTimeVZRDate", Today, {}}, {"DBDateTimeVZRs", Today, {}}, {"DBDateTimeVZRpo", Today, {}},
-                      {"DBDateTimeVZRpo", Editable, true},
-                      {"Edit131", Text, QStringLiteral("1")}, {"Edit132", Text, QStringLiteral("1")}};
-    r += uncheck({"CheckBox24", "CheckBox23", "CheckBox17", "CheckBox14", "CheckBox18", "CheckBox19", "CheckBox21",
-                  "CB_KassaVZR", "RB1", "RB2"});
-    r += {{"ComboBox18", Index, -1}, {"DBL_VZRSS", Key, -1},
-          {"ComboBox19", Index, 0}, {"ComboBox10", Index, 0}, {"RadioGroup13", Index, 0}};
-    r += clear({"Edit27", "Edit121", "Edit135", "EditKvitVZR", "Edit35", "Edit134", "Edit124", "Edit143",
-                "Edit144", "Edit141", "Edit140", "Edit129", "Edit145", "Edit12", "Edit80"});
-    r += {{"Edit136", Text, QStringLiteral("0")}};
-    for (const char* n : {"Edit52", "Edit122", "Edit123", "Edit62", "Edit26", "Edit83", "Edit84"})
-        r += {{n, Text, QStringLiteral("1")}};
-    r += clear({"LabelSpV", "Label196"});
-    return r;
+    QList<Reset> r = {{tab == RJD ? QStringLiteral("TabRJD") : QStringLiteral("TabAVIA"), Enable, true}};
+    return r + fields::resets(travelFields(tab), mfil);
 }
 
-QList<Reset> ns()
+QList<Reset> vzn(const QString& mfil)
 {
-    QList<Reset> r = {{"TabNS", Enable, true}, {"EditNumNS", Text, QString()},
-                      {"DBDateTimeNSDate", Today, {}}, {"DBDateTimeNSs", Today, {}},
-                      {"EditNSDni", Text, QStringLiteral("1")}, {"EditNSDni", Show, false}, {"Label173", Show, false},
-                      {"ComboBoxNSProg", Index, -1}};
-    r += clear({"EditSSNS", "Memo23", "EditKvitNS", "EditTarNS", "EditNS_K1", "EditNS_K2", "EditNS_K3",
-                "EditNS_K4", "EditNS_K5", "EditNS_Itog", "LabelSpN", "LabelNS"});
-    r += {{"Label258", Enable, true}, {"Label285", Enable, true}, {"DBL_NSSport", Enable, false},
-          {"ComboBoxNSVypl", Enable, true}, {"ComboBoxNSVypl", Index, 0},
-          {"GroupBoxNS_Risk", Enable, true}, {"GroupBoxNS_Opl", Enable, true}, {"ComboBoxNS_Opl", Index, 0},
-          {"Edit64", Text, QStringLiteral("0")}, {"CB_KassaNS", Check, false}, {"CheckBox42", Check, false},
-          {"EditNS_KK", Text, QStringLiteral("1,00")}};
-    return r;
-}
-
-QList<Reset> travelAccident(const QString& p)
-{
-    auto n = [&](const char* f) { return QString::fromLatin1(f).arg(p); };
-    return {{n("Tab%1"), Enable, true}, {n("EditNum%1"), Text, QString()},
-            {n("MaskEdit%1Time"), Text, QStringLiteral("00:00")},
-            {n("MaskEdit%1TimeReis"), Text, QStringLiteral("00:00")},
-            {n("Label%1"), Text, QString()}, {n("ComboBox%1Prog"), Index, -1}, {n("CB_Kassa%1"), Check, false},
-            {n("DBDateTime%1Date"), Today, {}}, {n("DBDateTime%1s"), Today, {}}, {n("DBDateTime%1po"), Today, {}},
-            {n("DBDateTime%1Otpr"), Today, {}}, {n("Edit%1NumReis"), Text, QString()},
-            {n("Edit%1NumTick"), Text, QString()}, {n("EditKvit%1"), Text, QString()},
-            {n("Edit%1SSD"), Text, QString()}, {n("Edit%1SSI"), Text, QString()}, {n("Edit%1SSP"), Text, QString()}};
-}
-
-QList<Reset> vzn()
-{
-    QList<Reset> r = {{"TabVZN", Enable, true}};
-    r += clear({"EditNumVzn", "Edit43", "Edit44", "Edit42", "Edit17", "LabelVzn"});
-    r += {{"MaskEditKvit", Editable, false},
-          {"MaskEditKvit", Text, vlt::clk::now().time().toString(QStringLiteral("hh:mm"))},
-          {"DBDateTimeVznDate", Today, {}}, {"DBDateTimeDSDate", Today, {}},
-          {"CB_VidStrah", Index, -1}, {"CB_NumVzn", Index, 0}, {"CB_KvitDubl", Check, false},
-          {"DBDateTimeVznPred", Reset::Date, QDate(2016, 1, 1)}};
-    return r;
+    QList<Reset> r = {{"TabVZN", Enable, true}, {"LabelVzn", Text, QString()},
+                      {"MaskEditKvit", Editable, false},
+                      {"MaskEditKvit", Text, vlt::clk::now().time().toString(QStringLiteral("hh:mm"))}};
+    return r + fields::resets(receiptFields(), mfil);
 }
 
 } // namespace
@@ -213,12 +145,12 @@ QList<Reset> resets(int tab, const QString& mfil)
     switch (tab) {
     case KASKO: return kasko(mfil);
     case OSAGO: return cargo();
-    case DAGO: return dago();
-    case VZR: return vzr();
-    case NS: return ns();
-    case AVIA: return travelAccident(QStringLiteral("AVIA"));
-    case RJD: return travelAccident(QStringLiteral("RJD"));
-    case Vzn: return vzn();
+    case DAGO: return dago(mfil);
+    case VZR: return vzr(mfil);
+    case NS: return ns(mfil);
+    case AVIA: return travelAccident(AVIA, mfil);
+    case RJD: return travelAccident(RJD, mfil);
+    case Vzn: return vzn(mfil);
     default: return {};
     }
 }

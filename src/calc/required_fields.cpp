@@ -5,15 +5,23 @@
 
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
+#include "calc/dago/dago_fields.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_fields.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
+#include "calc/ns/ns_fields.h"
 #include "calc/ns_tab.h"
+#include "calc/receipts/receipt_fields.h"
 #include "calc/required_rules.h"
 #include "calc/rjd_tab.h"
+#include "calc/tab_state.h"
+#include "calc/travel/travel_fields.h"
 #include "calc/vzn_tab.h"
+#include "calc/vzr/vzr_fields.h"
 #include "calc/vzr_tab.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"
@@ -32,6 +40,7 @@
 #include <functional>
 
 namespace req = vlt::calc::required;
+namespace fields = vlt::calc::fields;
 using req::Mark;
 
 namespace {
@@ -74,19 +83,18 @@ void paint(QWidget* w, Mark m)
     w->setPalette(p);
 }
 
-// Paints every marked input; the inputs are matched by object name.
-void paintAll(const req::Marks& marks, std::initializer_list<QWidget*> inputs)
+// Paints every marked input, found by its object name among the tab's controls.
+void paintAll(const req::Marks& marks, const fields::Controls& controls)
 {
     for (const auto& [name, mark] : marks.items()) {
-        QWidget* target = nullptr;
-        for (QWidget* w : inputs)
-            if (w->objectName() == name)
-                target = w;
+        QWidget* target = controls.find(name.toLatin1().constData());
         if (!target)
             throw vlt::Error(QStringLiteral("Нет поля %1 для разметки").arg(name));
         paint(target, mark);
     }
 }
+
+req::Receipt receipt(const fields::Reader& t) { return {t.checked("Kassa"), t.text("Kvit")}; }
 
 // The control's own enabled flag, whatever its page says.
 bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
@@ -94,11 +102,6 @@ bool ownEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisable
 bool chosen(const QComboBox* c) { return c->currentIndex() >= 0 && !c->currentText().isEmpty(); }
 
 QString firstName(const vlt::widgets::StringGrid* grid) { return grid->cell(0, 1); }
-
-req::Receipt receipt(const QCheckBox* cashDesk, const QLineEdit* number)
-{
-    return {cashDesk->isChecked(), number->text()};
-}
 
 QString branchCode()
 {
@@ -121,137 +124,118 @@ void cashDesk(const QCheckBox* box, QLineEdit* number)
 
 void TForm1::ZapKASKO()
 {
-    TKaskoCalcPage* kc = kasko->calc;
+    const fields::Reader t(vlt::calc::kaskoFields(), this, vlt::calc::KASKO);
     TKaskoDataPage* kd = kasko->data;
     req::KaskoState s;
-    s.series = kd->EditSerKASKO->text();
-    s.number = kd->EditNumKASKO->text();
-    s.sign = kc->CB_Priznak->currentText();
-    s.previousSeries = kd->EditOsnSerKASKO->text();
-    s.previous = kd->EditOsnKASKO->text();
-    s.receipt = receipt(kd->CB_KassaKASKO, kd->EditKvitKASKO);
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.sign = t.text("PriznakDog");
+    s.previousSeries = t.text("SerOsn");
+    s.previous = t.text("Osn");
+    s.receipt = receipt(t);
     s.policyholder = frame->DBLookupStrahovatel->shownText();
     s.beneficiary = kd->DBLookupPriobretatel->shownText();
     s.vehicle = frame->DBLookupObject->shownText();
-    s.driversChoice = kc->ComboBox11->currentText();
+    s.driversChoice = t.text("KolvoVodit");
     s.firstDriver = firstName(kd->StringGridKASKO);
-    s.pledgeEnabled = ownEnabled(kd->Edit152);
-    s.pledge = kd->Edit152->text();
-    s.extraEquipment = kc->CheckBox5->isChecked();
-    s.equipmentName = kd->Edit60->text();
-    s.equipmentSum = kc->Edit71->text();
-    s.keys = kd->Edit68->text();
+    s.pledgeEnabled = ownEnabled(t.control("DogZaloga"));
+    s.pledge = t.text("DogZaloga");
+    s.extraEquipment = t.checked("PriznakDO");
+    s.equipmentName = t.text("DO1");
+    s.equipmentSum = t.text("SumDO");
+    s.keys = t.text("Keys");
     s.mfil = branchCode();
-    paintAll(req::kasko(s), {kd->EditSerKASKO, kd->EditNumKASKO, kd->EditOsnSerKASKO, kd->EditOsnKASKO,
-                             kd->EditKvitKASKO, frame->DBLookupStrahovatel, kd->DBLookupPriobretatel,
-                             frame->DBLookupObject, kd->StringGridKASKO, kd->Edit152, kd->Edit60, kc->Edit71,
-                             kd->Edit68});
+    paintAll(req::kasko(s), t.controls());
 }
 
 void TForm1::ZapDAGO()
 {
-    TDagoTab* t = dago;
+    const fields::Reader t(vlt::calc::dagoFields(), this, vlt::calc::DAGO);
     req::DagoState s;
-    s.series = t->EditSerDAGO->text();
-    s.number = t->EditNumDAGO->text();
-    s.sign = t->RadioGroup17->text();
-    s.previous = t->EditOsnDAGO->text();
-    s.receipt = receipt(t->CB_KassaDAGO, t->EditKvitDAGO);
-    s.sumChosen = chosen(t->ComboBox8);
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.sign = qobject_cast<vlt::widgets::RadioGroup*>(t.control("PriznakDog"))->text();
+    s.previous = t.text("Osn");
+    s.receipt = receipt(t);
+    s.sumChosen = chosen(qobject_cast<QComboBox*>(t.control("PrSS")));
     s.policyholder = frame->DBLookupStrahovatel->shownText();
     s.vehicle = frame->DBLookupObject->shownText();
-    s.osagoSeries = t->Edit154->text();
-    s.osagoNumber = t->Edit148->text();
-    s.osagoInsurer = t->Edit149->text();
-    paintAll(req::dago(s), {t->EditSerDAGO, t->EditNumDAGO, t->EditOsnDAGO, t->EditKvitDAGO, t->ComboBox8,
-                            frame->DBLookupStrahovatel, frame->DBLookupObject, t->Edit154, t->Edit148, t->Edit149});
+    s.osagoSeries = t.text("SeriyaOSAGO");
+    s.osagoNumber = t.text("NumOSAGO");
+    s.osagoInsurer = t.text("StrahOSAGO");
+    paintAll(req::dago(s), t.controls());
 }
 
 void TForm1::ZapVZR()
 {
-    TVzrTab* t = vzr;
+    const fields::Reader t(vlt::calc::vzrFields(), this, vlt::calc::VZR);
     req::VzrState s;
-    s.series = t->EditSerVZR->text();
-    s.number = t->EditNumVZR->text();
-    s.receipt = receipt(t->CB_KassaVZR, t->EditKvitVZR);
-    s.days = t->Edit131->text();
-    s.territory = t->DBL_VZR->shownText();
-    s.sumInsured = t->DBL_VZRSS->shownText();
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.receipt = receipt(t);
+    s.days = t.text("Dni");
+    s.territory = t.shownText("Territoriya");
+    s.sumInsured = t.shownText("IndexSSA");
     s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.optionChosen = chosen(t->ComboBox18);
-    s.group = t->RadioGroup13->itemIndex() == 2; // "ГРУППОВОЙ"
-    s.count = t->Edit136->text();
-    s.firstPerson = firstName(t->StringGridVZR);
-    paintAll(req::vzr(s), {t->EditSerVZR, t->EditNumVZR, t->EditKvitVZR, t->Edit131, t->DBL_VZR, t->DBL_VZRSS,
-                           frame->DBLookupStrahovatel, t->ComboBox18, t->StringGridVZR, t->Edit136});
+    s.optionChosen = chosen(qobject_cast<QComboBox*>(t.control("RiskA")));
+    s.group = t.index("VarStrah") == 2; // "ГРУППОВОЙ"
+    s.count = t.text("KolvoLic");
+    s.firstPerson = firstName(vzr->StringGridVZR);
+    paintAll(req::vzr(s), t.controls());
 }
 
 void TForm1::ZapNS()
 {
-    TNsTab* t = ns;
+    const fields::Reader t(vlt::calc::nsFields(), this, vlt::calc::NS);
     req::NsState s;
-    s.series = t->EditSerNS->text();
-    s.number = t->EditNumNS->text();
-    s.sumInsured = t->EditSSNS->text();
-    s.receipt = receipt(t->CB_KassaNS, t->EditKvitNS);
-    s.productChosen = chosen(t->ComboBoxNSProg);
-    s.kindChosen = chosen(t->CB_NSVidDog);
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.sumInsured = t.text("StrahSum");
+    s.receipt = receipt(t);
+    s.productChosen = chosen(qobject_cast<QComboBox*>(t.control("PrStrah")));
+    s.kindChosen = chosen(ns->CB_NSVidDog);
     s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.beneficiary = t->DBLookupVigNS->shownText();
-    s.firstPerson = firstName(t->StringGridNS);
-    paintAll(req::ns(s), {t->EditSerNS, t->EditNumNS, t->EditSSNS, t->EditKvitNS, t->ComboBoxNSProg,
-                          t->CB_NSVidDog, frame->DBLookupStrahovatel, t->DBLookupVigNS, t->StringGridNS});
+    s.beneficiary = ns->DBLookupVigNS->shownText();
+    s.firstPerson = firstName(ns->StringGridNS);
+    paintAll(req::ns(s), t.controls());
 }
 
-void TForm1::ZapAVIA()
+namespace {
+
+void markPassenger(TForm1* form, int tab, const vlt::widgets::DBLookupCombo* insured)
 {
-    TAviaTab* t = avia;
+    const fields::Reader t(vlt::calc::travelFields(tab), form, tab);
     req::PassengerState s;
-    s.series = t->EditSerAVIA->text();
-    s.number = t->EditNumAVIA->text();
-    s.receipt = receipt(t->CB_KassaAVIA, t->EditKvitAVIA);
-    s.journey = t->EditAVIANumReis->text();
-    s.ticket = t->EditAVIANumTick->text();
-    s.departure = t->MaskEditAVIATimeReis->text();
-    s.programmeChosen = chosen(t->ComboBoxAVIAProg);
-    s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.insured = t->DBLookupZastrAVIA->shownText();
-    paintAll(req::passenger(req::Passenger::AVIA, s),
-             {t->EditSerAVIA, t->EditNumAVIA, t->EditKvitAVIA, t->EditAVIANumReis, t->EditAVIANumTick,
-              t->MaskEditAVIATimeReis, t->ComboBoxAVIAProg, frame->DBLookupStrahovatel, t->DBLookupZastrAVIA});
+    s.series = t.text("Seriya");
+    s.number = t.text("Num");
+    s.receipt = receipt(t);
+    s.journey = t.text("NumReis");
+    s.ticket = t.text("NumTick");
+    s.departure = t.text("TimeReis");
+    s.programmeChosen = chosen(qobject_cast<QComboBox*>(t.control("PrStrah")));
+    s.policyholder = form->frame->DBLookupStrahovatel->shownText();
+    s.insured = insured->shownText();
+    paintAll(req::passenger(tab == vlt::calc::RJD ? req::Passenger::RJD : req::Passenger::AVIA, s), t.controls());
 }
 
-void TForm1::ZapRJD()
-{
-    TRjdTab* t = rjd;
-    req::PassengerState s;
-    s.series = t->EditSerRJD->text();
-    s.number = t->EditNumRJD->text();
-    s.receipt = receipt(t->CB_KassaRJD, t->EditKvitRJD);
-    s.journey = t->EditRJDNumReis->text();
-    s.ticket = t->EditRJDNumTick->text();
-    s.departure = t->MaskEditRJDTimeReis->text();
-    s.programmeChosen = chosen(t->ComboBoxRJDProg);
-    s.policyholder = frame->DBLookupStrahovatel->shownText();
-    s.insured = t->DBLookupZastrRJD->shownText();
-    paintAll(req::passenger(req::Passenger::RJD, s),
-             {t->EditSerRJD, t->EditNumRJD, t->EditKvitRJD, t->EditRJDNumReis, t->EditRJDNumTick,
-              t->MaskEditRJDTimeReis, t->ComboBoxRJDProg, frame->DBLookupStrahovatel, t->DBLookupZastrRJD});
-}
+} // namespace
+
+void TForm1::ZapAVIA() { markPassenger(this, vlt::calc::AVIA, avia->DBLookupZastrAVIA); }
+
+void TForm1::ZapRJD() { markPassenger(this, vlt::calc::RJD, rjd->DBLookupZastrRJD); }
 
 void TForm1::ZapVzn()
 {
-    TVznTab* t = vzn;
+    const fields::Reader t(vlt::calc::receiptFields(), this, vlt::calc::Vzn);
     req::VznState s;
-    s.series = t->EditSerVzn->text();
-    s.policySeries = t->Edit43->text();
-    s.amount = t->Edit42->text();
-    s.number = t->EditNumVzn->text();
-    s.kindChosen = chosen(t->CB_VidStrah);
-    s.policyNumber = t->Edit44->text();
+    s.series = t.text("Seriya");
+    s.policySeries = t.text("SerDS");
+    s.amount = t.text("StrahPrem");
+    s.number = t.text("Num");
+    s.kindChosen = chosen(qobject_cast<QComboBox*>(t.control("VidDog")));
+    s.policyNumber = t.text("NumDS");
     s.policyholder = frame->DBLookupStrahovatel->shownText();
-    paintAll(req::vzn(s), {t->EditSerVzn, t->Edit43, t->Edit42, t->EditNumVzn, t->CB_VidStrah, t->Edit44,
-                           frame->DBLookupStrahovatel});
+    paintAll(req::vzn(s), t.controls());
 }
 
 void TForm1::CB_KassaKASKOClick()

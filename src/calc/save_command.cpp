@@ -5,19 +5,26 @@
 #include "calc/save_command.h"
 
 #include "calc/avia_tab.h"
+#include "calc/dago/dago_fields.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/field_table.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/kasko_fields.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
+#include "calc/ns/ns_fields.h"
 #include "calc/ns_tab.h"
+#include "calc/receipts/receipt_fields.h"
 #include "calc/rjd_tab.h"
 #include "calc/frame/product_unit.h"
 #include "calc/save_checks.h"
 #include "calc/save_write.h"
 #include "calc/tab_control.h"
 #include "calc/tab_state.h"
+#include "calc/travel/travel_fields.h"
 #include "calc/vzn_tab.h"
+#include "calc/vzr/vzr_fields.h"
 #include "calc/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -30,11 +37,11 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
+#include "rules/saving/number_match.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
-#include "rules/saving/number_match.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +54,7 @@
 
 namespace calc = vlt::calc;
 namespace save = vlt::save;
+namespace fields = vlt::calc::fields;
 using vlt::data::Dataset;
 using vlt::widgets::DBLookupCombo;
 
@@ -87,17 +95,11 @@ bool shows(const DBLookupCombo* combo, Dataset* row)
 
 bool hasCurrentRow(Dataset* ds) { return ds->isActive() && (ds->isEditing() || !ds->isEmpty()); }
 
-save::Receipt receipt(const QCheckBox* cashDesk, const QLineEdit* number)
-{
-    return {cashDesk->isChecked(), number->text()};
-}
-
 } // namespace
 
 namespace vlt::save {
 
 // ---- what the checks read, per tab (the units call them)
-
 
 save::Context context(TForm1* f, int tab)
 {
@@ -137,27 +139,27 @@ save::Context context(TForm1* f, int tab)
 
 save::KaskoSnapshot kaskoSnapshot(TForm1* f)
 {
-    TKaskoCalcPage* k = f->kasko->calc;
+    const fields::Reader t(calc::kaskoFields(), f, calc::KASKO);
     TKaskoDataPage* d = f->kasko->data;
     TDataModule20* dm = DataModule20;
     Dataset* row = dm->ADOTableDogovorKASKO;
     save::KaskoSnapshot s;
-    s.premium = k->Label9->text();
-    s.number = d->EditNumKASKO->text();
+    s.premium = t.money("StrahPr");
+    s.number = t.text("Num");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
     s.beneficiary = shows(d->DBLookupPriobretatel, row);
     s.vehicle = shows(f->frame->DBLookupObject, row);
-    s.driverMode = k->ComboBox11->currentIndex();
+    s.driverMode = t.index("KolvoVodit");
     for (int r = 1; r <= TKaskoDataPage::DriverRows; ++r)
         if (!d->StringGridKASKO->cell(TKaskoDataPage::ColFio, r).isEmpty())
             ++s.drivers;
     s.firstLicence = d->StringGridKASKO->cell(TKaskoDataPage::ColLicence, 1);
-    s.bank = d->DBL_Banks->shownText();
-    s.antiTheftConformity = k->RadioGroupPUS->itemIndex();
-    s.keys = d->Edit68->text();
-    s.contractSign = k->CB_Priznak->currentIndex();
-    s.previousNumber = d->EditOsnKASKO->text();
-    s.previousDate = d->DBDTOsnKASKO->value();
+    s.bank = t.shownText("Bank");
+    s.antiTheftConformity = t.index("SootvPUS");
+    s.keys = t.text("Keys");
+    s.contractSign = t.index("PriznakDog");
+    s.previousNumber = t.text("Osn");
+    s.previousDate = t.date("DateOsn");
     if (row->isActive() && hasCurrentRow(row)) {
         const QVariant vehicle = row->value(QStringLiteral("Object"));
         if (vehicle.isValid() && !vehicle.isNull()) {
@@ -165,102 +167,98 @@ save::KaskoSnapshot kaskoSnapshot(TForm1* f)
             s.regZnak = dm->ADOTableZTS->lookup(QStringLiteral("Kod"), vehicle, QStringLiteral("RegZnak")).toString();
         }
     }
-    s.receipt = receipt(d->CB_KassaKASKO, d->EditKvitKASKO);
-    s.antiTheft = d->Edit73->text();
-    s.issueDate = d->DBDateTimeKASKODate->value();
-    s.issueTime = d->MaskEdit3->time();
-    s.startDate = d->DBDateTimeKASKOs->value();
+    s.receipt = t.receipt();
+    s.antiTheft = t.text("PUS1");
+    s.issueDate = t.date("Date");
+    s.issueTime = t.time("SrokSTime");
+    s.startDate = t.date("SrokSDate");
     return s;
 }
 
 save::DagoSnapshot dagoSnapshot(TForm1* f)
 {
-    TDagoTab* t = f->dago;
+    const fields::Reader t(calc::dagoFields(), f, calc::DAGO);
     Dataset* row = DataModule20->ADOTableDogovorDAGO;
     save::DagoSnapshot s;
-    s.premium = t->Label29->text();
+    s.premium = t.money("StrahPrem");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumDAGO->text();
+    s.number = t.text("Num");
     s.vehicle = shows(f->frame->DBLookupObject, row);
-    s.osagoNumber = t->Edit148->text();
-    s.osagoInsurer = t->Edit149->text();
-    s.receipt = receipt(t->CB_KassaDAGO, t->EditKvitDAGO);
-    s.issueDate = t->DBDateTimeDAGODate->value();
-    s.startDate = t->DBDateTimeDAGOs->value();
-    s.startTime = t->MaskEdit2->time();
+    s.osagoNumber = t.text("NumOSAGO");
+    s.osagoInsurer = t.text("StrahOSAGO");
+    s.receipt = t.receipt();
+    s.issueDate = t.date("Date");
+    s.startDate = t.date("SrokSDate");
+    s.startTime = t.time("SrokSTime");
     return s;
 }
 
 save::VzrSnapshot vzrSnapshot(TForm1* f)
 {
-    TVzrTab* t = f->vzr;
+    const fields::Reader t(calc::vzrFields(), f, calc::VZR);
     save::VzrSnapshot s;
-    s.total = t->Label196->text();
+    s.total = t.money("StrahPrem");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, DataModule20->ADOTableDogovorVZR);
-    s.number = t->EditNumVZR->text();
-    s.premium = t->LabelSpV->text();
-    s.receipt = receipt(t->CB_KassaVZR, t->EditKvitVZR);
-    s.issueDate = t->DBDateTimeVZRDate->value();
-    s.startDate = t->DBDateTimeVZRs->value();
-    s.endDate = t->DBDateTimeVZRpo->value();
-    s.variant = t->RadioGroup13->itemIndex();
-    s.firstPerson = t->StringGridVZR->cell(0, 1);
+    s.number = t.text("Num");
+    s.premium = t.text("StrahPrem");
+    s.receipt = t.receipt();
+    s.issueDate = t.date("Date");
+    s.startDate = t.date("SrokSDate");
+    s.endDate = t.date("SrokPo");
+    s.variant = t.index("VarStrah");
+    s.firstPerson = f->vzr->StringGridVZR->cell(0, 1);
     return s;
 }
 
 save::NsSnapshot nsSnapshot(TForm1* f)
 {
-    TNsTab* t = f->ns;
+    const fields::Reader t(calc::nsFields(), f, calc::NS);
     Dataset* row = DataModule20->ADOTableDogovorNS;
     save::NsSnapshot s;
-    s.premium = t->LabelNS->text();
+    s.premium = t.money("StrahPrem");
     s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumNS->text();
-    s.beneficiary = shows(t->DBLookupVigNS, row);
-    s.firstPerson = t->StringGridNS->cell(0, 1);
-    s.receipt = receipt(t->CB_KassaNS, t->EditKvitNS);
+    s.number = t.text("Num");
+    s.beneficiary = shows(f->ns->DBLookupVigNS, row);
+    s.firstPerson = f->ns->StringGridNS->cell(0, 1);
+    s.receipt = t.receipt();
+    return s;
+}
+
+save::TravelAccidentSnapshot travelSnapshot(TForm1* f, int tab, Dataset* row, const DBLookupCombo* insured)
+{
+    const fields::Reader t(calc::travelFields(tab), f, tab);
+    save::TravelAccidentSnapshot s;
+    s.rail = tab == calc::RJD;
+    s.premium = t.money("StrahPrem");
+    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
+    s.number = t.text("Num");
+    s.insured = shows(insured, row);
+    s.receipt = t.receipt();
     return s;
 }
 
 save::TravelAccidentSnapshot aviaSnapshot(TForm1* f)
 {
-    TAviaTab* t = f->avia;
-    Dataset* row = DataModule20->ADOTableDogovorAVIA;
-    save::TravelAccidentSnapshot s;
-    s.premium = t->LabelAVIA->text();
-    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumAVIA->text();
-    s.insured = shows(t->DBLookupZastrAVIA, row);
-    s.receipt = receipt(t->CB_KassaAVIA, t->EditKvitAVIA);
-    return s;
+    return travelSnapshot(f, calc::AVIA, DataModule20->ADOTableDogovorAVIA, f->avia->DBLookupZastrAVIA);
 }
 
 save::TravelAccidentSnapshot rjdSnapshot(TForm1* f)
 {
-    TRjdTab* t = f->rjd;
-    Dataset* row = DataModule20->ADOTableDogovorRJD;
-    save::TravelAccidentSnapshot s;
-    s.rail = true;
-    s.premium = t->LabelRJD->text();
-    s.policyholder = shows(f->frame->DBLookupStrahovatel, row);
-    s.number = t->EditNumRJD->text();
-    s.insured = shows(t->DBLookupZastrRJD, row);
-    s.receipt = receipt(t->CB_KassaRJD, t->EditKvitRJD);
-    return s;
+    return travelSnapshot(f, calc::RJD, DataModule20->ADOTableDogovorRJD, f->rjd->DBLookupZastrRJD);
 }
 
 save::VznSnapshot vznSnapshot(TForm1* f)
 {
-    TVznTab* t = f->vzn;
+    const fields::Reader t(calc::receiptFields(), f, calc::Vzn);
     save::VznSnapshot s;
-    s.amount = t->LabelVzn->text();
-    s.amountTyped = t->Edit42->text();
-    s.number = t->EditNumVzn->text();
-    s.policyNumber = t->Edit44->text();
-    s.polisNumLen = t->PolisNumLen;
+    s.amount = f->vzn->LabelVzn->text();
+    s.amountTyped = t.text("StrahPrem");
+    s.number = t.text("Num");
+    s.policyNumber = t.text("NumDS");
+    s.polisNumLen = f->vzn->PolisNumLen;
     s.policyholder = shows(f->frame->DBLookupStrahovatel, DataModule20->ADOTableVznos);
-    s.issueDate = t->DBDateTimeVznDate->value();
-    s.policySeries = t->Edit43->text();
+    s.issueDate = t.date("Date");
+    s.policySeries = t.text("SerDS");
     return s;
 }
 

@@ -1,5 +1,12 @@
 #include "calc/save_values.h"
 
+#include "calc/dago/dago_fields.h"
+#include "calc/frame/field_table.h"
+#include "calc/kasko/kasko_fields.h"
+#include "calc/ns/ns_fields.h"
+#include "calc/receipts/receipt_fields.h"
+#include "calc/travel/travel_fields.h"
+#include "calc/vzr/vzr_fields.h"
 #include "calc/avia_tab.h"
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
@@ -42,6 +49,7 @@
 namespace vlt::save {
 
 namespace calc = vlt::calc;
+namespace fields = vlt::calc::fields;
 using vlt::data::ColumnInfo;
 using vlt::data::Dataset;
 using vlt::data::FieldKind;
@@ -289,391 +297,26 @@ private:
     }
 };
 
-QVariant currentValue(Dataset* ds, const QString& field)
+// A product's columns from its field table, with the code, the day and the export mark.
+QList<Source> tableSources(TForm1* form, int tab, const fields::Table& table)
 {
-    if (!ds || !ds->isActive() || ds->isEmpty())
-        return {};
-    return ds->value(field);
+    QList<Source> out = {fields::given("Vid", calc::productCode(tab))};
+    out += fields::sources(table, fields::Controls(form, tab));
+    out.append(fields::given("CDate", vlt::clk::today()));
+    out.append(fields::given("PrXML", true));
+    return out;
 }
 
 } // namespace
 
-// ---- the sources of each tab (their units call them)
+// ---- the sources of each tab (their units call them), read off the tab's field table
 
-QList<Source> kaskoSources(TForm1* form)
-{
-    const TKaskoCalcPage* c = form->kasko->calc;
-    const TKaskoDataPage* d = form->kasko->data;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::KASKO));
-    s.text("Seriya", d->EditSerKASKO);
-    s.text("Num", d->EditNumKASKO);
-    s.time("SrokSTime", d->MaskEdit3);
-    s.date("Date", d->DBDateTimeKASKODate);
-    s.date("SrokSDate", d->DBDateTimeKASKOs);
-    s.date("SrokPo", d->DBDateTimeKASKOpo);
-    s.index("Risk", c->ComboBox14);
-    s.index("Proizv", c->ComboBox16);
-    s.key("Marka", c->DBL_Marka);
-    const QVariant model = c->DBL_Model->keyValue();
-    s.list.append({QStringLiteral("Model"), From::Text, isNull(model) ? QString() : model.toString(),
-                   c->DBL_Model->objectName()});
-    s.index("GodVyp", c->ComboBox3);
-    s.text("GTS", c->DBEdit33);
-    s.text("GPUS", c->DBEdit34);
-    s.key("VarStrah", c->DBL_VarStrah);
-    s.check("PrEkon", c->CheckBox3);
-    s.key("SrokStrah", c->DBL_SrokStrah);
-    s.index("VidSS", c->RadioGroup6);
-    s.index("Iznos", c->RadioGroup2);
-    s.index("UTS", c->RG_UTS);
-    s.index("FormaVozm", c->RadioGroup7);
-    s.index("KolvoVodit", c->ComboBox11);
-    s.key("Staz", c->DBL_Staz);
-    s.index("UslovieStaz", c->ComboBox17);
-    s.key("Age", c->DBL_Age);
-    s.index("UslovieAge", c->ComboBox23);
-    s.key("RegS", c->DBL_RegS);
-    s.index("UslRegS", c->ComboBoxRSU);
-    s.text("OFranshiza", c->Label39);
-    s.key("CelIspolz", c->DBL_CelIsp);
-    s.check("Bezubyt", c->CheckBox10);
-    s.check("STODilera", c->CheckBox2);
-    s.check("ZonaPokr", c->CheckBox1);
-    s.index("IndZP", c->ComboBox2);
-    s.check("Sputnik", c->CheckBox38);
-    s.check("PrRul", c->CheckBox25);
-    s.check("Refr", c->CheckBox27);
-    s.check("PrNTS", c->CheckBox28);
-    s.check("PrTK", c->CheckBox6);
-    s.check("PrVK2017", c->CheckBox7);
-    s.check("PrDo1sl", c->CheckBox8);
-    s.check("PrFF", c->CheckBox29);
-    s.check("Amort", c->CheckBox44);
-    s.check("PrIzmSS", c->CheckBox9);
-    s.check("PrPer", c->CheckBox11);
-    s.check("PrDet", c->CheckBox46);
-    s.check("PrProl", c->CheckBox45);
-    s.check("Prkv", c->CheckBox47);
-    s.check("PrKomSk", c->CheckBox20);
-    s.text("StrahSum", c->Edit5);
-    s.text("BazTarif", c->LabelB);
-    const struct {
-        const char* column;
-        const QLineEdit* edit;
-    } factors[] = {{"Kt", c->Edit155}, {"Kh", c->Edit2},   {"Kss", c->Edit1},   {"Kk", c->Edit3},   {"Kv", c->Edit4},
-                   {"Ke", c->Edit7},   {"Kb", c->Edit9},   {"Kfv", c->Edit14},  {"Kz", c->Edit15},  {"Kr", c->Edit16},
-                   {"Kp", c->Edit38},  {"Ks", c->Edit10},  {"Kf", c->Edit11},   {"Kc", c->Edit157}, {"Ku", c->Edit13},
-                   {"Krf", c->Edit39}, {"Kff", c->Edit40}, {"Ki", c->Edit45},   {"Ka", c->Edit69},  {"Kd", c->Edit75},
-                   {"Kiz", c->Edit77}, {"Krs", c->Edit79}, {"Ko", c->Edit8},    {"Kus", c->Edit30}, {"Kaz", c->Edit88},
-                   {"KProl", c->Edit70}, {"Kkv", c->Edit76}, {"KomSkidka", c->Edit156}};
-    for (const auto& f : factors)
-        s.text(f.column, f.edit);
-    s.text("ItogTarif", c->LabelT);
-    s.text("StrahPrem", c->LabelSpK);
-    s.text("StrahPr", c->LabelSpKO);
-    s.key("Rass", c->DBL_Rass);
-    s.key("Kbm", c->DBL_KbmKASKO);
-
-    // The instalments, the previous policy and the rest of the data page.
-    s.text("SP1", d->Edit81);
-    const struct {
-        const char* amount;
-        const char* due;
-        const QLineEdit* edit;
-        const vlt::widgets::DBDateEdit* date;
-    } instalments[] = {{"SP2", "SP2Date", d->Edit82, d->DBDateTimeKASKOv2},
-                       {"SP3", "SP3Date", d->Edit33, d->DBDateTimeKASKOv3},
-                       {"SP4", "SP4Date", d->Edit34, d->DBDateTimeKASKOv4}};
-    for (const auto& i : instalments) {
-        if (!i.edit->text().isEmpty()) {
-            s.text(i.amount, i.edit);
-            s.date(i.due, i.date);
-        }
-    }
-    s.index("PriznakDog", c->CB_Priznak);
-    if (c->CB_Priznak->currentIndex() == 1) {
-        s.text("SerOsn", d->EditOsnSerKASKO);
-        s.text("Osn", d->EditOsnKASKO);
-        s.date("DateOsn", d->DBDTOsnKASKO);
-    }
-    s.index("IndCat", c->CB_CatProl);
-    s.index("VarRas", c->CB_VarProl);
-    s.index("IndPrVD", c->CB_VarDS);
-    s.index("IndPrOpl", c->CB_VarOpl);
-    s.check("PrNeobFran", c->CheckBox16);
-    if (c->CheckBox16->isChecked()) {
-        s.text("NFranshiza", c->Label35);
-        // The choices of the deductible window; a last-year tariff brings its amount without a row.
-        if (FNFran) {
-            s.index("VidNFran", FNFran->CB_VidFran);
-            if (c->CB_VarProl->currentIndex() == 0)
-                s.key("IndNFran", FNFran->DBL_NFran);
-        }
-    }
-    s.text("PUS1", d->Edit73);
-    s.text("PUS2", d->Edit74);
-    s.value("SootvPUS", c->RadioGroupPUS->itemIndex() == 0);
-    s.check("PrAZ", d->CheckBoxAZ);
-    s.text("Keys", d->Edit68);
-    s.check("PriznakDO", c->CheckBox5);
-    s.text("DO1", d->Edit60);
-    s.text("DO2", d->Edit61);
-    s.text("DO3", d->Edit72);
-    s.textIfFilled("TarifDO", c->Edit37);
-    s.textIfFilled("SumDO", c->Edit71);
-    s.text("SPDO", c->LabelDO);
-    s.check("NSK", c->CheckBoxNSK);
-    s.key("IndNSK", c->DBL_KNS);
-    s.text("TarNS", c->DBEditKNS);
-    s.text("SPNS", c->LabelNSK);
-    s.index("PredExpert", d->RadioGroup9);
-    s.key("Bank", d->DBL_Banks);
-    s.text("Usloviya", d->Memo12);
-    s.text("UslovR", d->Memo2);
-    s.text("DogZaloga", d->Edit152);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", d->CB_KassaKASKO);
-    s.textIfFilled("Kvit", d->EditKvitKASKO);
-    s.value("PrXML", true);
-    return s.list;
-}
-
-QList<Source> dagoSources(TForm1* form)
-{
-    const TDagoTab* t = form->dago;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::DAGO));
-    s.text("Seriya", t->EditSerDAGO);
-    s.text("Num", t->EditNumDAGO);
-    s.time("DSTime", t->MaskEditDAGO);
-    s.date("Date", t->DBDateTimeDAGODate);
-    s.time("SrokSTime", t->MaskEdit2);
-    s.date("SrokSDate", t->DBDateTimeDAGOs);
-    s.date("SrokPo", t->DBDateTimeDAGOpo);
-    s.index("IndStrahOSAGO", t->RadioGroup15);
-    s.index("CatTS", t->ComboBox26);
-    s.index("SobTS", t->ComboBox27);
-    s.number("Kbm", t->Edit78);
-    s.check("OgrVodit", t->CheckBox13);
-    s.index("MinStaz", t->RadioGroup12);
-    s.number("StrahSum", t->ComboBox8);
-    s.number("StrahPrem", t->LabelSpD);
-    s.date("DogOSAGODate", t->DBDateTimeDAGOOSAGO);
-    s.date("DateOSAGOS", t->DBDateTimeDAGOOSs);
-    s.date("DateOSAGOPo", t->DBDateTimeDAGOOSpo);
-    s.text("SeriyaOSAGO", t->Edit154);
-    s.text("NumOSAGO", t->Edit148);
-    s.text("StrahOSAGO", t->Edit149);
-    s.check("RuSP", t->CheckBox41);
-    s.index("PriznakDog", t->RadioGroup17);
-    s.textIfFilled("Osn", t->EditOsnDAGO);
-    s.check("Kassa", t->CB_KassaDAGO);
-    s.textIfFilled("Kvit", t->EditKvitDAGO);
-    s.check("PolisKASKO", t->CheckBox12);
-    s.value("CDate", vlt::clk::today());
-    s.index("PrSS", t->ComboBox8);
-    s.check("PrTaxi", t->CheckBox39);
-    s.check("PrReg", t->CheckBox40);
-    s.value("PrXML", true);
-    return s.list;
-}
-
-QList<Source> vzrSources(TForm1* form)
-{
-    const TVzrTab* t = form->vzr;
-    TDataModule20* dm = DataModule20;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::VZR));
-    s.text("Seriya", t->EditSerVZR);
-    s.text("Num", t->EditNumVZR);
-    s.date("Date", t->DBDateTimeVZRDate);
-    s.date("SrokSDate", t->DBDateTimeVZRs);
-    s.date("SrokPo", t->DBDateTimeVZRpo);
-    s.integer("Dni", t->Edit131);
-    // The contract's own territory, not wherever the territories list was last browsed.
-    s.key("Territoriya", t->DBL_VZR);
-    s.key("Val", t->DBL_Val);
-    s.number("Kurs", t->Edit132);
-    const bool a = t->CheckBox24->isChecked();
-    s.check("V5", t->CheckBox24);
-    s.index("RiskA", t->ComboBox18);
-    s.key("IndexSSA", t->DBL_VZRSS);
-    s.value("StrahSumA", a ? currentValue(dm->ADOTableVZRSS, QStringLiteral("SSum")) : QVariant(0.0));
-    s.index("Kruise", t->ComboBox10);
-    s.check("V4", t->CheckBox23);
-    s.textIfFilled("TarifA", t->Edit35);
-    s.textIfFilled("KA1", t->DBEdit2);
-    s.textIfFilled("KA2", t->Edit52);
-    s.textIfFilled("KA5", t->Edit62);
-    s.textIfFilled("KA6", t->Edit26);
-    s.textIfFilled("KA7", t->Edit83);
-    s.textIfFilled("KA8", t->Edit84);
-    s.textIfFilled("AStrahPremRUB", t->Edit134);
-    // The programmes В, С, Д, Е of the tab are stored under the columns of В, Б, Г, Д.
-    const bool v = t->CheckBox14->isChecked();
-    s.check("PriznakV", t->CheckBox14);
-    s.check("V1", t->RB1);
-    s.check("V2", t->RB2);
-    s.textOrNull(v, "StrahSumV", t->Edit135);
-    s.textOrNull(v, "VItogTarif", t->Edit141);
-    s.textOrNull(v, "VStrahPremRUB", t->Edit140);
-    const bool b = t->CheckBox17->isChecked();
-    s.check("PriznakB", t->CheckBox17);
-    s.textOrNull(b, "StrahSumB", t->Edit121);
-    s.textOrNull(b, "TarifB", t->Edit124);
-    s.textOrNull(b, "BStrahPremUE", t->Edit143);
-    s.textOrNull(b, "BStrahPremRUB", t->Edit144);
-    const bool g = t->CheckBox18->isChecked();
-    s.check("G", t->CheckBox18);
-    s.textOrNull(g, "TarifG", t->Edit129);
-    s.textOrNull(g, "GStrahPremRUB", t->Edit145);
-    const bool e = t->CheckBox19->isChecked();
-    s.check("D", t->CheckBox19);
-    s.index("IndexSSD", t->ComboBox1);
-    s.text("StrahSumD", t->ComboBox1);
-    s.textOrNull(e, "DStrahPremUE", t->Edit12);
-    s.textOrNull(e, "DStrahPremRUB", t->Edit80);
-    s.index("IndexUslA", t->ComboBox19);
-    s.text("UsloviyaA", t->Edit27);
-    s.textIfFilled("KA3", t->Edit122);
-    s.textIfFilled("KA4", t->Edit123);
-    s.check("V3", t->CheckBox21);
-    s.number("KV3", t->Edit36);
-    s.index("VarStrah", t->RadioGroup13);
-    s.integerIfFilled("KolvoLic", t->Edit136);
-    s.number("StrahPrem", t->LabelSpV);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", t->CB_KassaVZR);
-    s.textIfFilled("Kvit", t->EditKvitVZR);
-    s.value("PrXML", true);
-    return s.list;
-}
-
-QList<Source> nsSources(TForm1* form)
-{
-    const TNsTab* t = form->ns;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::NS));
-    s.text("Seriya", t->EditSerNS);
-    s.text("Num", t->EditNumNS);
-    s.date("Date", t->DBDateTimeNSDate);
-    s.date("SrokSDate", t->DBDateTimeNSs);
-    s.date("SrokPo", t->DBDateTimeNSpo);
-    s.index("PrStrah", t->ComboBoxNSProg);
-    if (t->ComboBoxNSProg->currentIndex() == 4) // "ЗАЩИТА" alone keeps its days
-        s.integer("Dni", t->EditNSDni);
-    s.number("StrahSum", t->EditSSNS);
-    s.key("Sport", t->DBL_NSSport);
-    s.index("KolVypl", t->ComboBoxNSVypl);
-    s.integerIfFilled("KolvoLic", t->Edit64);
-    s.index("Rass", t->ComboBoxNS_Opl);
-    s.number("SP1", t->Edit63);
-    if (t->ComboBoxNS_Opl->currentIndex() == 1) {
-        s.text("SP2", t->Edit66);
-        s.date("SP2Date", t->DBDateTimeNSSP2);
-    }
-    s.number("Tarif", t->EditTarNS);
-    s.number("K1", t->EditNS_K1);
-    s.number("K2", t->EditNS_K2);
-    s.number("K3", t->EditNS_K3);
-    s.number("K4", t->EditNS_K4);
-    s.number("K5", t->EditNS_K5);
-    s.check("PrKK", t->CheckBox42);
-    s.number("Skidka", t->EditNS_KK);
-    s.number("ItogTarif", t->EditNS_Itog);
-    s.number("StrahPrem", t->LabelSpN);
-    s.text("Usloviya", t->Memo23);
-    s.value("PriznakDog", 0);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", t->CB_KassaNS);
-    s.textIfFilled("Kvit", t->EditKvitNS);
-    s.value("PrXML", true);
-    return s.list;
-}
-
-namespace {
-
-// AVIA and RJD are one tab twice.
-struct PassengerControls {
-    int tab;
-    QLineEdit *ser, *num;
-    vlt::widgets::DBDateEdit *date, *start, *end, *departure;
-    vlt::widgets::TimeEdit *startTime, *departureTime;
-    QComboBox* programme;
-    QLineEdit *journey, *ticket, *death, *disability, *injury, *kvit;
-    QLabel* premium;
-    QCheckBox* kassa;
-};
-
-PassengerControls passenger(TForm1* form, int tab)
-{
-    if (tab == calc::AVIA) {
-        const TAviaTab* t = form->avia;
-        return {tab, t->EditSerAVIA, t->EditNumAVIA, t->DBDateTimeAVIADate, t->DBDateTimeAVIAs, t->DBDateTimeAVIApo,
-                t->DBDateTimeAVIAOtpr, t->MaskEditAVIATime, t->MaskEditAVIATimeReis, t->ComboBoxAVIAProg,
-                t->EditAVIANumReis, t->EditAVIANumTick, t->EditAVIASSD, t->EditAVIASSI, t->EditAVIASSP,
-                t->EditKvitAVIA, t->LabelSpA, t->CB_KassaAVIA};
-    }
-    const TRjdTab* t = form->rjd;
-    return {tab, t->EditSerRJD, t->EditNumRJD, t->DBDateTimeRJDDate, t->DBDateTimeRJDs, t->DBDateTimeRJDpo,
-            t->DBDateTimeRJDOtpr, t->MaskEditRJDTime, t->MaskEditRJDTimeReis, t->ComboBoxRJDProg,
-            t->EditRJDNumReis, t->EditRJDNumTick, t->EditRJDSSD, t->EditRJDSSI, t->EditRJDSSP,
-            t->EditKvitRJD, t->LabelSpR, t->CB_KassaRJD};
-}
-
-} // namespace
-
-QList<Source> passengerSources(TForm1* form, int tab)
-{
-    const PassengerControls t = passenger(form, tab);
-    Sources s;
-    s.value("Vid", calc::productCode(tab));
-    s.text("Seriya", t.ser);
-    s.text("Num", t.num);
-    s.date("Date", t.date);
-    s.time("SrokSTime", t.startTime);
-    s.date("SrokSDate", t.start);
-    s.date("SrokPo", t.end);
-    s.index("PrStrah", t.programme);
-    s.text("NumReis", t.journey);
-    s.date("DateReis", t.departure);
-    s.time("TimeReis", t.departureTime);
-    s.text("NumTick", t.ticket);
-    s.number("SSumDeath", t.death);
-    s.number("SSumInv", t.disability);
-    s.number("SSumPovr", t.injury);
-    s.number("StrahPrem", t.premium);
-    s.value("CDate", vlt::clk::today());
-    s.check("Kassa", t.kassa);
-    s.textIfFilled("Kvit", t.kvit);
-    s.value("PrXML", true);
-    return s.list;
-}
-
-QList<Source> vznSources(TForm1* form)
-{
-    const TVznTab* t = form->vzn;
-    Sources s;
-    s.value("Vid", calc::productCode(calc::Vzn));
-    s.text("Seriya", t->EditSerVzn);
-    s.text("Num", t->EditNumVzn);
-    s.time("DSTime", t->MaskEditKvit);
-    s.date("Date", t->DBDateTimeVznDate);
-    s.key("Kontragent", form->frame->DBLookupStrahovatel);
-    s.index("VidDog", t->CB_VidStrah);
-    s.text("SerDS", t->Edit43);
-    s.text("NumDS", t->Edit44);
-    s.index("NumVzn", t->CB_NumVzn);
-    s.amount("StrahPrem", t->Edit42);
-    s.date("DSDate", t->DBDateTimeDSDate);
-    s.value("CDate", vlt::clk::today());
-    s.value("PrXML", true);
-    s.check("PrDubl", t->CB_KvitDubl);
-    s.text("PredNum", t->Edit17);
-    s.date("PredDate", t->DBDateTimeVznPred);
-    return s.list;
-}
+QList<Source> kaskoSources(TForm1* form) { return tableSources(form, calc::KASKO, calc::kaskoFields()); }
+QList<Source> dagoSources(TForm1* form) { return tableSources(form, calc::DAGO, calc::dagoFields()); }
+QList<Source> vzrSources(TForm1* form) { return tableSources(form, calc::VZR, calc::vzrFields()); }
+QList<Source> nsSources(TForm1* form) { return tableSources(form, calc::NS, calc::nsFields()); }
+QList<Source> passengerSources(TForm1* form, int tab) { return tableSources(form, tab, calc::travelFields(tab)); }
+QList<Source> vznSources(TForm1* form) { return tableSources(form, calc::Vzn, calc::receiptFields()); }
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "rules/kasko/kasko_premium.h"
 
+#include "rules/kasko/kasko_factors.h"
 #include "platform/text.h"
 
 #include <QHash>
@@ -50,43 +51,38 @@ QString badNumberNote(const QString& caption, const QString& text)
 
 const QStringList& productFactors()
 {
-    // Ксс Кк Кв Ке Кб Кфв Кз Кр Кп Кц Ку Крф Кфф Ксп Кпс Ки Крс Ко Кус Каз
-    static const QStringList edits = {
-        QStringLiteral("Edit1"),  QStringLiteral("Edit3"),   QStringLiteral("Edit4"),  QStringLiteral("Edit7"),
-        QStringLiteral("Edit9"),  QStringLiteral("Edit14"),  QStringLiteral("Edit15"), QStringLiteral("Edit16"),
-        QStringLiteral("Edit38"), QStringLiteral("Edit157"), QStringLiteral("Edit13"), QStringLiteral("Edit39"),
-        QStringLiteral("Edit40"), QStringLiteral("Edit45"),  QStringLiteral("Edit75"), QStringLiteral("Edit77"),
-        QStringLiteral("Edit79"), QStringLiteral("Edit8"),   QStringLiteral("Edit30"), QStringLiteral("Edit88"),
-    };
+    static const QStringList edits = [] {
+        QList<const Factor*> inP;
+        for (const Factor& f : factors())
+            if (f.product > 0)
+                inP.append(&f);
+        std::sort(inP.begin(), inP.end(), [](const Factor* a, const Factor* b) { return a->product < b->product; });
+        QStringList names;
+        for (const Factor* f : inP)
+            names << QString::fromLatin1(f->edit);
+        return names;
+    }();
     return edits;
 }
 
 const QStringList& resetFactors()
 {
-    static const QStringList edits = productFactors()
-        + QStringList{QStringLiteral("Edit2"), QStringLiteral("Edit10"), QStringLiteral("Edit11")};
+    static const QStringList edits = [] {
+        QStringList names = productFactors();
+        for (const Factor& f : factors())
+            if (f.toOne && f.product == 0)
+                names << QString::fromLatin1(f.edit);
+        return names;
+    }();
     return edits;
 }
 
 QString factorCaption(const QString& edit)
 {
-    static const QHash<QString, QString> captions = {
-        {QStringLiteral("Edit1"), QStringLiteral("Ксс")},   {QStringLiteral("Edit2"), QStringLiteral("Кх")},
-        {QStringLiteral("Edit3"), QStringLiteral("Кк")},    {QStringLiteral("Edit4"), QStringLiteral("Кв")},
-        {QStringLiteral("Edit7"), QStringLiteral("Ке")},    {QStringLiteral("Edit8"), QStringLiteral("Ко")},
-        {QStringLiteral("Edit9"), QStringLiteral("Кб")},    {QStringLiteral("Edit10"), QStringLiteral("Кс")},
-        {QStringLiteral("Edit11"), QStringLiteral("Кф")},   {QStringLiteral("Edit13"), QStringLiteral("Ку")},
-        {QStringLiteral("Edit14"), QStringLiteral("Кфв")},  {QStringLiteral("Edit15"), QStringLiteral("Кз")},
-        {QStringLiteral("Edit16"), QStringLiteral("Кр")},   {QStringLiteral("Edit30"), QStringLiteral("Кус")},
-        {QStringLiteral("Edit38"), QStringLiteral("Кп")},   {QStringLiteral("Edit39"), QStringLiteral("Крф")},
-        {QStringLiteral("Edit40"), QStringLiteral("Кфф")},  {QStringLiteral("Edit45"), QStringLiteral("Ксп")},
-        {QStringLiteral("Edit69"), QStringLiteral("Та")},   {QStringLiteral("Edit75"), QStringLiteral("Кпс")},
-        {QStringLiteral("Edit77"), QStringLiteral("Ки")},   {QStringLiteral("Edit79"), QStringLiteral("Крс")},
-        {QStringLiteral("Edit88"), QStringLiteral("Каз")},  {QStringLiteral("Edit155"), QStringLiteral("Кт")},
-        {QStringLiteral("Edit157"), QStringLiteral("Кц")},  {QStringLiteral("Edit70"), QStringLiteral("Кпр")},
-        {QStringLiteral("Edit156"), QStringLiteral("Ккс")}, {QStringLiteral("Edit76"), QStringLiteral("Ккв")},
-    };
-    return captions.value(edit, edit);
+    for (const Factor& f : factors())
+        if (edit == QLatin1String(f.edit))
+            return QString::fromUtf8(f.caption);
+    return edit;
 }
 
 // ---- Pieces -------------------------------------------------------------------------------
