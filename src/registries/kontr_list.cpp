@@ -136,6 +136,7 @@ void TFKontrList::sortBy(int column)
 void TFKontrList::clearSearch()
 {
     Edit1->clear();
+    dropPendingSearch();
     applySearch();
 }
 

@@ -122,6 +122,7 @@ void TFObjList::applySearch()
 void TFObjList::clearSearch()
 {
     Edit1->clear();
+    dropPendingSearch();
     applySearch();
 }
 

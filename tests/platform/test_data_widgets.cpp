@@ -292,6 +292,7 @@ TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
                       {QStringLiteral("Summa"), {}, {}}});
     QTableView view;
     model.attachView(&view);
+    view.show();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ФИО"));
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Summa"));
@@ -302,6 +303,14 @@ TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
     EXPECT_EQ(kontr->asString(QStringLiteral("FIO")), QStringLiteral("Петров"));
     kontr->first();
     EXPECT_EQ(view.currentIndex().row(), 0);
+    // A hidden grid does not follow (finding a row's place may read every key of a big
+    // table); it catches up when shown.
+    view.hide();
+    kontr->last();
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    view.show();
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    kontr->first();
 
     model.sort(0, Qt::DescendingOrder);
     EXPECT_EQ(kontr->sort(), QStringList{QStringLiteral("FIO DESC")});

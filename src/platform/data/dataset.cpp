@@ -332,19 +332,27 @@ QString Dataset::selectList() const
 void Dataset::readHead()
 {
     QVariantList binds;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + whereSql(binds)
-        + orderSql() + QStringLiteral(" LIMIT %1").arg(kHeadRows);
+    const QString where = whereSql(binds);
+    // A filtered read (search as you type) takes its count from the same pass over the rows.
+    const bool counted = !where.isEmpty() && !count_;
+    const QString sql = QStringLiteral("SELECT %1%2 FROM %3")
+                            .arg(selectList(), counted ? QStringLiteral(", count(*) OVER ()") : QString(),
+                                 quoteName(table_))
+        + where + orderSql() + QStringLiteral(" LIMIT %1").arg(kHeadRows);
     QSqlQuery& q = select(sql, binds);
     Finished done{q};
     head_.clear();
     if (cache_.size() > kCacheRows)
         cache_.clear();
     const int n = int(columns_.size());
+    std::optional<int> total;
     while (q.next()) {
         const qint64 key = q.value(0).toLongLong();
         Row r(n);
         for (int i = 0; i < n; ++i)
             r[i] = readValue(q, i + 1);
+        if (counted && !total)
+            total = q.value(n + 1).toInt();
         cache_.insert(key, r);
         head_.push_back(key);
     }
@@ -352,6 +360,8 @@ void Dataset::readHead()
     headComplete_ = int(head_.size()) < kHeadRows;
     if (headComplete_)
         count_ = int(head_.size());
+    else if (total)
+        count_ = *total;
 }
 
 void Dataset::ensureHead()
@@ -1142,7 +1152,10 @@ void Dataset::post()
     dropBuffer();
     if (inserting) {
         // The posted row becomes current; its place among the others is found when needed.
+        // Without a filter every row counts, so the count needs no new pass over the table.
+        const std::optional<int> had = filter_.isEmpty() && count_ ? std::optional<int>(*count_ + 1) : std::nullopt;
         resetRows();
+        count_ = had;
         readRow(key);
         curKey_ = key;
         hasRow_ = true;
@@ -1387,6 +1400,32 @@ int Dataset::find(const QString& fieldName, const QVariant& value)
     loadKeys();
     const auto k = std::find(keys_->begin(), keys_->end(), key);
     return k == keys_->end() ? -1 : int(k - keys_->begin());
+}
+
+std::optional<QString> Dataset::shownText(const QString& keyField, const QVariant& key, const QString& resultField)
+{
+    if (!isActive() || isNullValue(key))
+        return std::nullopt;
+    if (isQuery()) {
+        const int i = findInView({keyField}, {key}, Exact);
+        if (i < 0)
+            return std::nullopt;
+        return textAt(i, resultField);
+    }
+    QVariantList binds;
+    QString where = filter_.isEmpty()
+        ? QString()
+        : QLatin1Char('(') + filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds)
+            + QStringLiteral(") AND ");
+    where += fieldSql(keyField) + QStringLiteral(" = ?");
+    binds << toDb(key);
+    QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                              .arg(fieldSql(resultField), quoteName(table_), where),
+                          binds);
+    Finished done{q};
+    if (!q.next())
+        return std::nullopt;
+    return formatValue(readValue(q, 0), fieldKind(resultField));
 }
 
 QVariant Dataset::lookup(const QString& keyField, const QVariant& key, const QString& resultField)

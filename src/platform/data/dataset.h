@@ -174,6 +174,11 @@ public:
     int find(const QString& field, const QVariant& value);
     // resultField of the first row whose keyField equals key (filter ignored); the cursor stays.
     QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField);
+    // The text of resultField in the first row the filter shows whose keyField equals key;
+    // nothing when no such row. One indexed read for a table: no positions are computed.
+    std::optional<QString> shownText(const QString& keyField, const QVariant& key, const QString& resultField);
+    // Every row is in memory or among the first read, so positions cost nothing.
+    bool rowsAtHand() const { return isQuery() || headComplete_; }
 
 signals:
     void currentChanged();

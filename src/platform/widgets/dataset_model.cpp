@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -101,12 +102,25 @@ void DatasetModel::sort(int column, Qt::SortOrder order)
     runGuarded([&] { ds_->setSort({order == Qt::DescendingOrder ? field + QStringLiteral(" DESC") : field}); });
 }
 
+bool DatasetModel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A grid shown again catches up with the row that became current while it was hidden.
+    if (watched == view_ && event->type() == QEvent::Show && behind_)
+        runGuarded([this] { currentChanged(); });
+    return QAbstractTableModel::eventFilter(watched, event);
+}
+
 void DatasetModel::currentChanged()
 {
-    // Without a view (a combo's list) nothing shows the current row; asking for its place
-    // could read every key of a big table.
+    // Without a view (a combo's list), or with a hidden one, nothing shows the current row;
+    // asking for its place could read every key of a big table.
     if (!view_ || !ds_ || !ds_->isActive())
         return;
+    if (!view_->isVisible()) {
+        behind_ = true;
+        return;
+    }
+    behind_ = false;
     const int row = ds_->position();
     if (row < 0)
         return;
@@ -122,6 +136,7 @@ void DatasetModel::currentChanged()
 void DatasetModel::attachView(QTableView* view)
 {
     view_ = view;
+    view->installEventFilter(this);
     view->setModel(this);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
