@@ -333,26 +333,23 @@ void Dataset::readHead()
 {
     QVariantList binds;
     const QString where = whereSql(binds);
-    // A filtered read (search as you type) takes its count from the same pass over the rows.
-    const bool counted = !where.isEmpty() && !count_;
-    const QString sql = QStringLiteral("SELECT %1%2 FROM %3")
-                            .arg(selectList(), counted ? QStringLiteral(", count(*) OVER ()") : QString(),
-                                 quoteName(table_))
-        + where + orderSql() + QStringLiteral(" LIMIT %1").arg(kHeadRows);
+    if (!where.isEmpty() && !count_) {
+        readCountedHead(where, binds);
+        return;
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + where + orderSql()
+        + QStringLiteral(" LIMIT %1").arg(kHeadRows);
     QSqlQuery& q = select(sql, binds);
     Finished done{q};
     head_.clear();
     if (cache_.size() > kCacheRows)
         cache_.clear();
     const int n = int(columns_.size());
-    std::optional<int> total;
     while (q.next()) {
         const qint64 key = q.value(0).toLongLong();
         Row r(n);
         for (int i = 0; i < n; ++i)
             r[i] = readValue(q, i + 1);
-        if (counted && !total)
-            total = q.value(n + 1).toInt();
         cache_.insert(key, r);
         head_.push_back(key);
     }
@@ -360,8 +357,33 @@ void Dataset::readHead()
     headComplete_ = int(head_.size()) < kHeadRows;
     if (headComplete_)
         count_ = int(head_.size());
-    else if (total)
-        count_ = *total;
+}
+
+void Dataset::readCountedHead(const QString& where, const QVariantList& binds)
+{
+    // A search as you type: one pass over the rows gives the first keys and the count (the
+    // window spools keys only, not whole rows); the first rows are then read by key.
+    const QString sql = QStringLiteral("SELECT rowid, count(*) OVER () FROM %1").arg(quoteName(table_)) + where
+        + orderSql() + QStringLiteral(" LIMIT %1").arg(kHeadRows);
+    std::vector<qint64> keys;
+    int total = 0;
+    {
+        QSqlQuery& q = select(sql, binds);
+        Finished done{q};
+        while (q.next()) {
+            keys.push_back(q.value(0).toLongLong());
+            total = q.value(1).toInt();
+        }
+    }
+    std::vector<qint64> missing;
+    for (qint64 k : keys)
+        if (!cache_.contains(k))
+            missing.push_back(k);
+    fetchRows(missing);
+    head_ = std::move(keys);
+    headValid_ = true;
+    headComplete_ = int(head_.size()) < kHeadRows;
+    count_ = headComplete_ ? int(head_.size()) : total;
 }
 
 void Dataset::ensureHead()

@@ -209,6 +209,7 @@ private:
     void readStructure();
     void resetRows();
     void readHead();
+    void readCountedHead(const QString& where, const QVariantList& binds);
     void ensureHead();
     void loadKeys();
     int count();
