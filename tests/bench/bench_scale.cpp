@@ -12,6 +12,7 @@
 #include "platform/busy.h"
 #include "platform/data/dataset.h"
 #include "registries/kontr_list.h"
+#include "registries/registry_list.h"
 #include "shell/activation.h"
 #include "shell/data_module.h"
 #include "shell/form1.h"
@@ -33,6 +34,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -219,12 +221,18 @@ void BM_SearchKeystroke(benchmark::State& state)
     k->setSort(state.range(1) ? QStringList{QStringLiteral("FIO")} : QStringList{});
     const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
     int step = 0;
-    manual(state, {}, [&] {
+    // The typing pause is idle time (the window answers meanwhile): the figure is the rest.
+    const double pause = TRegistryList::kSearchPauseMs;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
         FKontrList->Edit1->setText(s[step]);
         settle();
         FKontrList->DBGrid1->viewport()->repaint();
         step = (step + 1) % int(s.size());
-    });
+        state.SetIterationTime(std::max(0.0, msSince(t) - pause) / 1000);
+    }
+    state.counters["pause_ms"] = pause;
     FKontrList->Edit1->clear();
     settle();
     FKontrList->reject();
@@ -236,8 +244,8 @@ void BM_SearchKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_SearchKeystroke)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same search as bare SQL: the first page and the count of the matches, with no folding
-// function (LIKE folds ASCII only, so this is a lower bound of the work).
+// The same search as bare SQL: the first keys and the count of the matches in one pass, the
+// first rows by key; LIKE and no folding function (LIKE folds ASCII only), so a lower bound.
 void BM_SearchBareSql(benchmark::State& state)
 {
     const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
@@ -245,12 +253,17 @@ void BM_SearchBareSql(benchmark::State& state)
     int step = 0;
     manual(state, {}, [&] {
         const QString& t = s[step];
-        if (t.isEmpty())
-            bareRun(QStringLiteral("SELECT rowid, *, count(*) OVER () FROM Kontragent") + order + QStringLiteral(" LIMIT 32"));
-        else
-            bareRun(QStringLiteral("SELECT rowid, *, count(*) OVER () FROM Kontragent WHERE FIO LIKE ?") + order
+        if (t.isEmpty()) {
+            bareRun(QStringLiteral("SELECT count(*) FROM Kontragent"));
+            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent") + order + QStringLiteral(" LIMIT 32"));
+        } else {
+            bareRun(QStringLiteral("SELECT rowid, count(*) OVER () FROM Kontragent WHERE FIO LIKE ?") + order
                         + QStringLiteral(" LIMIT 32"),
                     {QStringLiteral("%") + t + QStringLiteral("%")});
+            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent WHERE rowid IN (SELECT rowid FROM Kontragent "
+                                   "WHERE FIO LIKE ?") + order + QStringLiteral(" LIMIT 32)"),
+                    {QStringLiteral("%") + t + QStringLiteral("%")});
+        }
         step = (step + 1) % int(s.size());
     });
 }

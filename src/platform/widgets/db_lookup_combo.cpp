@@ -21,7 +21,7 @@ bool isNullKey(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
 DBLookupCombo::DBLookupCombo(QWidget* parent)
-    : QComboBox(parent), link_(this, [this] { reload(); }), models_(new QObject(this))
+    : QComboBox(parent), models_(new QObject(this)), link_(this, [this] { reload(); })
 {
     // A list of many thousand rows must not be measured or walked as a whole.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
