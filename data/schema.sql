@@ -238,7 +238,13 @@ CREATE TABLE Kontragent (
   Kategory INTEGER,                                              -- VZR policyholder category, Kategory.Kod
   SerVU TEXT CHECK (length(SerVU) <= 4),                         -- driving licence series
   DataVU DATE,                                                   -- driving licence issue date
-  FIOKvit TEXT CHECK (length(FIOKvit) <= 255)                    -- name as printed on receipts
+  FIOKvit TEXT CHECK (length(FIOKvit) <= 255),                   -- name as printed on receipts
+  -- The sorting key of FIO for the lists (Dataset::setSort: a generated <Field>Order column): lower
+  -- case by lower() for ASCII and replace() for the Russian letters, as ulower folds them. Built-in
+  -- functions only, so that the sqlite3 shell and Python keep its index; in two steps, since one
+  -- expression of 34 nested calls overflows SQLite's parser.
+  FIOFold TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(lower(FIO), 'А', 'а'), 'Б', 'б'), 'В', 'в'), 'Г', 'г'), 'Д', 'д'), 'Е', 'е'), 'Ж', 'ж'), 'З', 'з'), 'И', 'и'), 'Й', 'й'), 'К', 'к'), 'Л', 'л'), 'М', 'м'), 'Н', 'н'), 'О', 'о'), 'П', 'п'), 'Р', 'р')) VIRTUAL,
+  FIOOrder TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(FIOFold, 'С', 'с'), 'Т', 'т'), 'У', 'у'), 'Ф', 'ф'), 'Х', 'х'), 'Ц', 'ц'), 'Ч', 'ч'), 'Ш', 'ш'), 'Щ', 'щ'), 'Ъ', 'ъ'), 'Ы', 'ы'), 'Ь', 'ь'), 'Э', 'э'), 'Ю', 'ю'), 'Я', 'я'), 'Ё', 'ё')) VIRTUAL
 );
 
 -- Insured vehicles.
@@ -1000,6 +1006,7 @@ CREATE INDEX DogovorRJD_Num ON DogovorRJD (Num);
 CREATE INDEX Vznos_Num ON Vznos (Num);
 CREATE INDEX Vznos_Contract ON Vznos (VidDog, DogStrah);
 CREATE INDEX Kontragent_FIO ON Kontragent (FIO);
+CREATE INDEX Kontragent_FIOOrder ON Kontragent (FIOOrder);
 CREATE INDEX Kontragent_INN ON Kontragent (INN);
 CREATE INDEX ZTS_VIN ON ZTS (VIN);
 CREATE INDEX ZTS_RegZnak ON ZTS (RegZnak);

@@ -320,6 +320,30 @@ TEST(SchemaFile, ErasedAutoNumbersAreNeverGivenAgain)
     }
 }
 
+TEST(SchemaFile, NamesSortByTheirLowerCaseThroughAnIndex)
+{
+    // The lists sort counterparties by FIOOrder (the dataset's sorting key of FIO), which the
+    // sqlite3 shell keeps too: it must be FIO in lower case for every Russian and ASCII letter.
+    DbCopy copy;
+    const QStringList names{QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОП РСТУФХЦЧШЩЪЫЬЭЮЯ"), QStringLiteral("абвгдеёжзийклмноп"),
+                            QStringLiteral("ООО \"ЯНТАРЬ\" Ltd"), QStringLiteral("ёлкин Ёж"), QStringLiteral("O'BRIEN John")};
+    for (const QString& n : names)
+        ASSERT_TRUE(copy.exec("INSERT INTO Kontragent (FIO) VALUES (?)", {n}));
+    QSqlQuery q(copy.db());
+    ASSERT_TRUE(q.exec("SELECT FIO, FIOOrder FROM Kontragent WHERE FIO IS NOT NULL"));
+    int seen = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(1).toString(), q.value(0).toString().toLower()) << q.value(0).toString().toStdString();
+        ++seen;
+    }
+    EXPECT_GE(seen, int(names.size()));
+    ASSERT_TRUE(q.exec("EXPLAIN QUERY PLAN SELECT rowid FROM Kontragent ORDER BY Kontragent.FIOOrder, rowid LIMIT 32"));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString();
+    EXPECT_TRUE(plan.contains("Kontragent_FIOOrder")) << plan.toStdString();
+}
+
 TEST(SchemaFile, TwelveDigitAgentTaxNumberKeepsItsDigits)
 {
     DbCopy copy;

@@ -487,6 +487,10 @@ const TableInfo& Connection::tableInfo(const QString& table)
     }
     if (info.columns.isEmpty())
         throw Error(QStringLiteral("Таблица %1 не найдена в базе данных").arg(table));
+    QSqlQuery x = run(QStringLiteral("PRAGMA table_xinfo(%1)").arg(quoteName(table)));
+    while (x.next())
+        if (x.value(6).toInt() == 2 || x.value(6).toInt() == 3) // virtual or stored generated
+            info.generated << x.value(1).toString();
 
     QSqlQuery s = run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('table','view') "
                                      "AND name = :n COLLATE NOCASE"),

@@ -43,6 +43,9 @@ struct ColumnInfo {
 struct TableInfo {
     QString name;                 // as the database spells it
     QList<ColumnInfo> columns;
+    // Generated columns (not among the columns: nothing writes or lists them), such as the
+    // sorting keys <Field>Order that an index serves.
+    QStringList generated;
     int schemaVersion = -1;
     int indexOf(const QString& column) const; // case-insensitive, -1 when absent
 };

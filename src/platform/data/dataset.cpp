@@ -242,8 +242,14 @@ QString Dataset::orderSql() const
     for (const QString& item : sort_) {
         const QStringList words = item.simplified().split(QLatin1Char(' '));
         const bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-        // ulower passes numbers through, so numeric columns still sort as numbers.
-        parts << QStringLiteral("ulower(%1)%2").arg(fieldSql(words[0]), desc ? QStringLiteral(" DESC") : QString());
+        // A generated <Field>Order column is the sorting key the table keeps, which an index
+        // serves; else ulower, which passes numbers through, so numeric columns still sort
+        // as numbers.
+        const FieldRef f = field(words[0]);
+        const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
+        parts << (key.isEmpty() ? QStringLiteral("ulower(%1)").arg(fieldSql(words[0]))
+                                : quoteName(table_) + QLatin1Char('.') + quoteName(key))
+                + (desc ? QStringLiteral(" DESC") : QString());
     }
     parts << QStringLiteral("rowid");
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
@@ -267,6 +273,10 @@ void Dataset::readStructure() const
         columns_ << info.columns[i].name;
         columnIndex_.insert(info.columns[i].name.toLower(), i);
     }
+    orderKeys_.clear();
+    for (const QString& g : info.generated)
+        if (g.endsWith(QLatin1String("Order"), Qt::CaseInsensitive))
+            orderKeys_.insert(g.chopped(5).toLower(), g);
 }
 
 int Dataset::count() const { return isQuery() ? query_.size() : pages_.count(); }

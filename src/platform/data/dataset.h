@@ -27,6 +27,7 @@
 // Filters and sorting (see filter.h):
 //   ds->setFilter(Filter::eq("Del", false) && Filter::contains("FIO", typed));
 //   ds->setSort({"FIO", "DataR DESC"});     // text sorts without regard to case
+//   (a table's generated column FIOOrder, when there, is the key FIO sorts by: see schema.sql)
 //   ds->recordCount();                      // honours the filter
 //   ds->locate("Kod", 17);  ds->locate({"Seriya", "Num"}, {ser, num});
 //   ds->lookup("Kod", 17, "FIO");           // a value of another row; the cursor stays
@@ -237,6 +238,7 @@ private:
     mutable QStringList columns_;
     mutable QList<ColumnInfo> columnInfo_;
     mutable QHash<QString, int> columnIndex_; // lower-case name -> index; -2 when ambiguous
+    mutable QHash<QString, QString> orderKeys_; // lower-case name -> its generated sorting key
 
     TablePages pages_; // the rows of a table
     QueryRows query_;  // the rows of a query

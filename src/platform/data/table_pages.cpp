@@ -177,6 +177,9 @@ int TablePages::count() const
 {
     if (keys_)
         return int(keys_->size());
+    // A count kept across a change of rows (a row posted) needs no read at all.
+    if (count_)
+        return *count_;
     ensureHead();
     if (count_)
         return *count_;
