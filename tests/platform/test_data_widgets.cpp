@@ -308,8 +308,13 @@ TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
     view.hide();
     kontr->last();
     EXPECT_EQ(view.currentIndex().row(), 0);
+    kontr->insert();
+    kontr->setValue(QStringLiteral("FIO"), QStringLiteral("Алексеев"));
+    kontr->post();
     view.show();
-    EXPECT_EQ(view.currentIndex().row(), 1);
+    ASSERT_EQ(model.rowCount(), 3) << "the rows posted meanwhile";
+    EXPECT_EQ(model.index(view.currentIndex().row(), 0).data().toString(), QStringLiteral("Алексеев"));
+    kontr->remove();
     kontr->first();
 
     model.sort(0, Qt::DescendingOrder);

@@ -16,6 +16,12 @@ DatasetModel::DatasetModel(Dataset* ds, QObject* parent) : QAbstractTableModel(p
     if (!ds)
         return;
     connect(ds, &Dataset::rowsChanged, this, [this] {
+        // A hidden grid keeps the rows it was told of (counting a big table's rows again on
+        // every change is what it would cost) and is reset when shown.
+        if (view_ && !view_->isVisible()) {
+            stale_ = true;
+            return;
+        }
         beginResetModel();
         endResetModel();
     });
@@ -48,11 +54,13 @@ QString DatasetModel::fieldOf(int column) const { return fields().value(column);
 
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
+    if (stale_)
+        return shownRows_;
     if (parent.isValid() || !ds_ || !ds_->isActive())
-        return 0;
+        return shownRows_ = 0;
     int n = 0;
     runGuarded([&] { n = ds_->recordCount(); });
-    return n;
+    return shownRows_ = n;
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
@@ -105,8 +113,16 @@ void DatasetModel::sort(int column, Qt::SortOrder order)
 bool DatasetModel::eventFilter(QObject* watched, QEvent* event)
 {
     // A grid shown again catches up with the row that became current while it was hidden.
-    if (watched == view_ && event->type() == QEvent::Show && behind_)
-        runGuarded([this] { currentChanged(); });
+    if (watched == view_ && event->type() == QEvent::Show) {
+        if (stale_) {
+            beginResetModel();
+            stale_ = false;
+            endResetModel();
+            behind_ = true;
+        }
+        if (behind_)
+            runGuarded([this] { currentChanged(); });
+    }
     return QAbstractTableModel::eventFilter(watched, event);
 }
 

@@ -46,8 +46,8 @@ void DBLookupCombo::setListSource(Dataset* list, const QString& keyField, const 
     auto* old = model_;
     model_ = new DatasetModel(list, models_);
     model_->setColumns({{listField, {}, {}}});
-    whole_ = !whole_; // whatever the old model was, put one of the new in place
-    setWhole(!whole_);
+    whole_ = true; // the face in place first, whatever was; listChanged puts the whole list if due
+    setWhole(false);
     delete old;
     listActive_ = false;
     if (list)
@@ -191,7 +191,9 @@ void DBLookupCombo::listChanged()
     if (opened && !list_->isEditing() && !isNullKey(key_)
         && (list_->isEmpty() || !sameKey(list_->value(keyField_), key_)))
         moveList();
-    const bool whole = inUse_ || !list_ || !list_->isActive() || list_->rowsAtHand();
+    // A closed list shows nothing either way; its model stays out of the combo, so that
+    // opening a big table asks it for no count.
+    const bool whole = list_ && list_->isActive() && (inUse_ || list_->rowsAtHand());
     setWhole(whole);
     showKey();
 }
