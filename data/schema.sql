@@ -1007,6 +1007,19 @@ CREATE INDEX Vznos_Num ON Vznos (Num);
 CREATE INDEX Vznos_Contract ON Vznos (VidDog, DogStrah);
 CREATE INDEX Kontragent_FIO ON Kontragent (FIO);
 CREATE INDEX Kontragent_FIOOrder ON Kontragent (FIOOrder);
+-- The search by a part of the name (Dataset: a trigram FTS5 table <Table><Column>Text answers
+-- Filter::contains of three characters or more), kept by triggers any SQLite runs.
+CREATE VIRTUAL TABLE KontragentFIOText USING fts5(FIO, content='Kontragent', content_rowid='Kod', tokenize='trigram');
+CREATE TRIGGER Kontragent_FIOText_Insert AFTER INSERT ON Kontragent BEGIN
+  INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO);
+END;
+CREATE TRIGGER Kontragent_FIOText_Delete AFTER DELETE ON Kontragent BEGIN
+  INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO);
+END;
+CREATE TRIGGER Kontragent_FIOText_Update AFTER UPDATE OF FIO ON Kontragent BEGIN
+  INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO);
+  INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO);
+END;
 CREATE INDEX Kontragent_INN ON Kontragent (INN);
 CREATE INDEX ZTS_VIN ON ZTS (VIN);
 CREATE INDEX ZTS_RegZnak ON ZTS (RegZnak);

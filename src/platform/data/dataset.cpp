@@ -233,7 +233,23 @@ QString Dataset::whereSql(QVariantList& binds) const
 {
     if (filter_.isEmpty())
         return {};
-    return QStringLiteral(" WHERE ") + filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds);
+    return QStringLiteral(" WHERE ")
+        + filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds,
+                        [this](const QString& f, const QString& text, QVariantList& b) { return textIndexSql(f, text, b); });
+}
+
+QString Dataset::textIndexSql(const QString& name, const QString& text, QVariantList& binds) const
+{
+    // A trigram index finds a part of three characters or more (as ucontains does: any case,
+    // anywhere in the text); a shorter part is looked for by reading the rows.
+    const FieldRef f = field(name);
+    if (f.column < 0 || text.size() < 3 || !conn_)
+        return {};
+    const QString index = conn_->tableInfo(table_).textIndexes.value(columns_[f.column].toLower());
+    if (index.isEmpty())
+        return {};
+    binds << QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QStringLiteral("%1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(quoteName(table_), quoteName(index));
 }
 
 QString Dataset::orderSql() const

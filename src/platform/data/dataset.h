@@ -206,6 +206,7 @@ private:
     FieldRef field(const QString& name) const;
     QString fieldSql(const QString& name) const;
     QString whereSql(QVariantList& binds) const;
+    QString textIndexSql(const QString& field, const QString& text, QVariantList& binds) const;
     QString orderSql() const;
     TablePages::Source pageSource() const;
     void readStructure() const;
