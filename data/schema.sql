@@ -1023,6 +1023,29 @@ END;
 CREATE INDEX Kontragent_INN ON Kontragent (INN);
 CREATE INDEX ZTS_VIN ON ZTS (VIN);
 CREATE INDEX ZTS_RegZnak ON ZTS (RegZnak);
+-- The vehicle search by a part of the VIN or the plate, as for the names above.
+CREATE VIRTUAL TABLE ZTSVINText USING fts5(VIN, content='ZTS', content_rowid='Kod', tokenize='trigram');
+CREATE TRIGGER ZTS_VINText_Insert AFTER INSERT ON ZTS BEGIN
+  INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN);
+END;
+CREATE TRIGGER ZTS_VINText_Delete AFTER DELETE ON ZTS BEGIN
+  INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN);
+END;
+CREATE TRIGGER ZTS_VINText_Update AFTER UPDATE OF VIN ON ZTS BEGIN
+  INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN);
+  INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN);
+END;
+CREATE VIRTUAL TABLE ZTSRegZnakText USING fts5(RegZnak, content='ZTS', content_rowid='Kod', tokenize='trigram');
+CREATE TRIGGER ZTS_RegZnakText_Insert AFTER INSERT ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak);
+END;
+CREATE TRIGGER ZTS_RegZnakText_Delete AFTER DELETE ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak);
+END;
+CREATE TRIGGER ZTS_RegZnakText_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak);
+  INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak);
+END;
 CREATE INDEX Lica_Contract ON Lica (VidDog, DogStrah);
 CREATE INDEX BSOList_Free ON BSOList (VidDog, Isp, Del);
 CREATE INDEX BSOList_Doc ON BSOList (Doc);

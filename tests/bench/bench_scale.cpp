@@ -2,8 +2,11 @@
 // exposed, events processed, the windows painted; each figure beside the bare SQL of the same
 // work, run in the same process on a second connection to the same file.
 //   build/bench/bench_scale                                    (the sample database)
-//   VLT_BENCH_DB=/work/cache/c1000000.db build/bench/bench_scale   (a generated copy; it is
+//   VLT_BENCH_DB=/tmp/copy.db build/bench/bench_scale   (a copy made by tools/gen_db.py; it is
 //   written to: new counterparties are posted)
+// A database generated before the name's order and text indexes existed gets them from the
+// Kontragent parts of data/schema.sql (ALTER TABLE ... ADD COLUMN for the generated columns,
+// then the index, the FTS5 table, its triggers and INSERT ... VALUES ('rebuild')).
 // Start-up to the first activation is measured once, before the benchmarks, and printed with
 // the peak memory after the counterparty list was opened and scrolled to its end.
 #include "platform/dialogs.h"
@@ -75,7 +78,7 @@ void settle()
 {
     QCoreApplication::processEvents();
     while (vlt::busy::pending() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); // the work ends by an event
     QCoreApplication::processEvents();
 }
 
@@ -223,16 +226,25 @@ void BM_SearchKeystroke(benchmark::State& state)
     int step = 0;
     // The typing pause is idle time (the window answers meanwhile): the figure is the rest.
     const double pause = TRegistryList::kSearchPauseMs;
+    // Parts of three characters or more go through the text index, shorter ones read the rows.
+    double sum[2] = {0, 0};
+    int n[2] = {0, 0};
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         FKontrList->Edit1->setText(s[step]);
         settle();
         FKontrList->DBGrid1->viewport()->repaint();
+        const double ms = std::max(0.0, msSince(t) - pause);
+        const int longer = s[step].size() >= 3 ? 1 : 0;
+        sum[longer] += ms;
+        ++n[longer];
         step = (step + 1) % int(s.size());
-        state.SetIterationTime(std::max(0.0, msSince(t) - pause) / 1000);
+        state.SetIterationTime(ms / 1000);
     }
     state.counters["pause_ms"] = pause;
+    state.counters["under3_ms"] = n[0] ? sum[0] / n[0] : 0;
+    state.counters["from3_ms"] = n[1] ? sum[1] / n[1] : 0;
     FKontrList->Edit1->clear();
     settle();
     FKontrList->reject();
@@ -242,14 +254,26 @@ void BM_SearchKeystroke(benchmark::State& state)
                             state.range(1) ? QStringLiteral(", sorted by FIO") : QString())
                        .toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool bareHas(const QString& name)
+{
+    QSqlQuery q(bare());
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next();
+}
 
 // The same search as bare SQL: the first keys and the count of the matches in one pass, the
-// first rows by key; LIKE and no folding function (LIKE folds ASCII only), so a lower bound.
+// first rows by key; through the name's text and order indexes where the database has them,
+// else LIKE (which folds ASCII only, so a lower bound of the scan).
 void BM_SearchBareSql(benchmark::State& state)
 {
     const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
-    const QString order = state.range(1) ? QStringLiteral(" ORDER BY FIO, rowid") : QStringLiteral(" ORDER BY rowid");
+    const bool text = bareHas(QStringLiteral("KontragentFIOText"));
+    const QString order = !state.range(1) ? QStringLiteral(" ORDER BY rowid")
+        : bareHas(QStringLiteral("Kontragent_FIOOrder")) ? QStringLiteral(" ORDER BY FIOOrder, rowid")
+                                                          : QStringLiteral(" ORDER BY FIO, rowid");
     int step = 0;
     manual(state, {}, [&] {
         const QString& t = s[step];
@@ -257,17 +281,23 @@ void BM_SearchBareSql(benchmark::State& state)
             bareRun(QStringLiteral("SELECT count(*) FROM Kontragent"));
             bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent") + order + QStringLiteral(" LIMIT 32"));
         } else {
-            bareRun(QStringLiteral("SELECT rowid, count(*) OVER () FROM Kontragent WHERE FIO LIKE ?") + order
+            const bool indexed = text && t.size() >= 3;
+            const QString where = indexed
+                ? QStringLiteral(" WHERE rowid IN (SELECT rowid FROM KontragentFIOText WHERE KontragentFIOText MATCH ?)")
+                : QStringLiteral(" WHERE FIO LIKE ?");
+            const QVariant bind = indexed ? QStringLiteral("\"%1\"").arg(t) : QStringLiteral("%") + t + QStringLiteral("%");
+            bareRun(QStringLiteral("SELECT rowid, count(*) OVER () FROM Kontragent") + where + order
                         + QStringLiteral(" LIMIT 32"),
-                    {QStringLiteral("%") + t + QStringLiteral("%")});
-            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent WHERE rowid IN (SELECT rowid FROM Kontragent "
-                                   "WHERE FIO LIKE ?") + order + QStringLiteral(" LIMIT 32)"),
-                    {QStringLiteral("%") + t + QStringLiteral("%")});
+                    {bind});
+            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent WHERE rowid IN (SELECT rowid FROM Kontragent") + where
+                        + order + QStringLiteral(" LIMIT 32)"),
+                    {bind});
         }
         step = (step + 1) % int(s.size());
     });
+    state.SetLabel(text ? "text index" : "scan");
 }
-BENCHMARK(BM_SearchBareSql)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchBareSql)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 bool prepareDatabase(QTemporaryDir& dir)
 {
