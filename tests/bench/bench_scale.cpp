@@ -271,15 +271,18 @@ void BM_SearchBareSql(benchmark::State& state)
 {
     const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
     const bool text = bareHas(QStringLiteral("KontragentFIOText"));
-    const QString order = !state.range(1) ? QStringLiteral(" ORDER BY rowid")
+    // Sorted, as the dataset sorts: all rows by the indexed key, the matches of a search by
+    // the name itself (the dataset folds it with ulower, which this connection lacks).
+    const QString all = !state.range(1) ? QStringLiteral(" ORDER BY rowid")
         : bareHas(QStringLiteral("Kontragent_FIOOrder")) ? QStringLiteral(" ORDER BY FIOOrder, rowid")
                                                           : QStringLiteral(" ORDER BY FIO, rowid");
+    const QString order = state.range(1) ? QStringLiteral(" ORDER BY FIO, rowid") : QStringLiteral(" ORDER BY rowid");
     int step = 0;
     manual(state, {}, [&] {
         const QString& t = s[step];
         if (t.isEmpty()) {
             bareRun(QStringLiteral("SELECT count(*) FROM Kontragent"));
-            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent") + order + QStringLiteral(" LIMIT 32"));
+            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent") + all + QStringLiteral(" LIMIT 32"));
         } else {
             const bool indexed = text && t.size() >= 3;
             const QString where = indexed

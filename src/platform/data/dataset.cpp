@@ -258,11 +258,14 @@ QString Dataset::orderSql() const
     for (const QString& item : sort_) {
         const QStringList words = item.simplified().split(QLatin1Char(' '));
         const bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-        // A generated <Field>Order column is the sorting key the table keeps, which an index
-        // serves; else ulower, which passes numbers through, so numeric columns still sort
-        // as numbers.
+        // Unfiltered rows sort by a generated <Field>Order column when the table has one (an
+        // index serves it: the first page is read at once); filtered ones, whose count reads
+        // every match anyway, by ulower, which is quicker to compute on each (the same order
+        // for Russian and ASCII names) and passes numbers through, so numeric columns still
+        // sort as numbers.
         const FieldRef f = field(words[0]);
-        const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
+        const QString key =
+            f.column >= 0 && filter_.isEmpty() ? orderKeys_.value(columns_[f.column].toLower()) : QString();
         parts << (key.isEmpty() ? QStringLiteral("ulower(%1)").arg(fieldSql(words[0]))
                                 : quoteName(table_) + QLatin1Char('.') + quoteName(key))
                 + (desc ? QStringLiteral(" DESC") : QString());
