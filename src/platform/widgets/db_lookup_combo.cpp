@@ -191,10 +191,11 @@ void DBLookupCombo::listChanged()
     if (opened && !list_->isEditing() && !isNullKey(key_)
         && (list_->isEmpty() || !sameKey(list_->value(keyField_), key_)))
         moveList();
-    // A closed list shows nothing either way; its model stays out of the combo, so that
-    // opening a big table asks it for no count.
-    const bool whole = list_ && list_->isActive() && (inUse_ || list_->rowsAtHand());
-    setWhole(whole);
+    // A closed list shows nothing either way and keeps the model it had (a big table's stays
+    // out of the combo, so that opening it asks for no count; the models are not swapped at
+    // every activation).
+    if (list_ && list_->isActive())
+        setWhole(inUse_ || list_->rowsAtHand());
     showKey();
 }
 
