@@ -1,6 +1,7 @@
 // Change mode: the saved contract shown becomes editable in place, so that the next save
 // rewrites its row instead of inserting one.
 #include "calc/change_mode.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
@@ -13,9 +14,9 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QTabWidget>
@@ -51,8 +52,7 @@ void vlt::calc::changeSavedContract(TForm1* form, int tab)
     }
     if (auto* d = form->tabSheets[tab]->findChild<vlt::widgets::DBDateEdit*>(QLatin1String(kIssueDate[tab])))
         d->setValue(vlt::clk::today());
-    if (tab == calc::Vzn)
-        form->vzn->MaskEditKvit->setReadOnly(!officeMode());
+    form->unit(tab)->changeStarted(officeMode());
 }
 
 void TForm1::Image14Click()

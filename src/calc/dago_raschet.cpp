@@ -2,6 +2,7 @@
 // (calc/dago_premium), shows its messages in order and writes the premium back; the handlers
 // of the inputs keep the dependent controls in step and compute again.
 #include "calc/cargo_tab.h"
+#include "calc/tab_control.h"
 #include "rules/dago/dago_premium.h"
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
@@ -12,10 +13,10 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,10 +144,7 @@ void TDagoTab::RaschetDAGO()
     Label29->setText(r.shown);
     LabelSpD->setText(r.plain);
     vlt::calc::tabflags::premiumComputed(vlt::calc::DAGO, true);
-    if (form_ && form_->frame) {
-        form_->frame->Image8->show();
-        form_->frame->Label21->setEnabled(true);
-    }
+    vlt::calc::showPrinting(form_, vlt::calc::DAGO, true);
 }
 
 void TDagoTab::Edit78Change()

@@ -3,9 +3,9 @@
 #include "calc/frame_icons.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QEvent>
 #include <QFrame>

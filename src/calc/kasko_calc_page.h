@@ -212,6 +212,7 @@ public:
     // ---- vehicle block: value band, tariff group, base tariff (kasko_vehicle_handlers.cpp)
     QString GrModel;   // model group of the chosen model, copied from DBEdit33 at every model change
     int GrStoim = 0;   // value band of the last Edit5 change, 0..7
+    int GrStoimFran = 0; // the band of the optional deductible rows, set when its window opens
     void ComboBox16Change();
     void DBL_MarkaCloseUp();
     void DBL_ModelChange();
@@ -303,6 +304,11 @@ public:
     void CheckBox47Click();
     void DBEdit1Change();
     void connectProgrammes();
+
+    // ---- optional deductible (kasko/nfran.cpp)
+    // Prepares and shows the deductible window, or clears its choice.
+    void CheckBox16Click();
+    void connectDeductible();
 
     // ---- prolongation (kasko/kasko_prolongation.cpp)
     void PriznakKASKO();

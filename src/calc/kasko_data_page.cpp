@@ -1,5 +1,6 @@
 #include "calc/kasko_data_page.h"
 
+#include "exchange/underwriter_mail.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"
@@ -7,9 +8,9 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -456,6 +457,13 @@ void TKaskoDataPage::buildCheckPage(QWidget* page)
                        static_cast<QWidget*>(ListView1), static_cast<QWidget*>(EditMail),
                        static_cast<QWidget*>(GroupBox4)})
         w->hide();
+    connect(Button6, &QPushButton::clicked, this, vlt::guarded([this](bool) {
+        vlt::exchange::Button6Click(EditMail->text(), Memo3->toPlainText());
+    }));
+    connect(DriveComboBox1, &QComboBox::activated, this, vlt::guarded([this](int) { DriveComboBox1Change(); }));
+    connect(DirectoryListBox1, &QListWidget::itemClicked, this, vlt::guarded([this](QListWidgetItem* item) {
+                DirectoryListBox1Click(item->data(Qt::UserRole).toString());
+            }));
 }
 
 void TKaskoDataPage::bindData()

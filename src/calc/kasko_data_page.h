@@ -122,6 +122,15 @@ public:
     QGroupBox* GroupBox4 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
 
+    // The drive's folders into DirectoryListBox1 (DriveComboBox1Change); a click on a folder
+    // opens it and lists its PDF files (DirectoryListBox1Click). The item data is the path.
+    void DriveComboBox1Change();
+    void DirectoryListBox1Click(const QString& folder);
+    // Adds to ListView1 the name of every file of folder matching mask, and searches the
+    // matching subfolders the same way; symbolic links to folders are not followed, and a
+    // search asked for while one runs is refused (the events are served between entries).
+    void FindFilesToList(const QString& folder, const QString& mask);
+
     // One wheel step moves the lower half by this many pixels.
     static constexpr int WheelStep = 10;
 
@@ -142,5 +151,7 @@ private:
     void ScrollBox1MouseWheelDown(int steps);
     void ScrollBox1MouseWheelUp(int steps);
 
+    void listFolders(const QString& folder);
+    bool searching_ = false;
     TForm1* form_;
 };

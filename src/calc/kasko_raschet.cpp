@@ -4,6 +4,7 @@
 // through the controls, so their handlers run as they do for the user.
 #include "calc/frame_panels.h"
 #include "calc/kasko/kasko_controls.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "rules/kasko/kasko_addons.h"
@@ -20,13 +21,12 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -37,19 +37,6 @@ using namespace vlt::calc::kasko;
 using namespace vlt::calc::kasko::ui;
 using vlt::data::Dataset;
 using vlt::widgets::DBLookupCombo;
-
-namespace {
-
-// The typed amount of the optional-deductible window, once that window carries one.
-QLineEdit* manualDeductibleEdit()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FNFran"))
-            return w->findChild<QLineEdit*>(QStringLiteral("EditFran"));
-    return nullptr;
-}
-
-} // namespace
 
 void TKaskoCalcPage::connectRaschet()
 {
@@ -154,9 +141,9 @@ void TKaskoCalcPage::RaschetKASKO()
     in.optionalDeductible = CheckBox16->isChecked();
     Dataset* nfran = dm->ADOTableNFran;
     in.nfran = {text(nfran, "Kf"), real(nfran, "Fran"), real(nfran, "PrF"), integer(nfran, "VidTS")};
-    if (QLineEdit* manual = manualDeductibleEdit()) {
-        in.manualDeductible = manual->text();
-        in.manualDeductibleShown = !manual->isHidden();
+    if (const auto typed = TFNFran::typedAmount()) {
+        in.manualDeductible = typed->first;
+        in.manualDeductibleShown = typed->second;
     }
     in.label35 = Label35->text();
 

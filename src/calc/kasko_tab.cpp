@@ -33,6 +33,7 @@ TKaskoTab::TKaskoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form),
         calc->connectDrivers(data);
         calc->connectProgrammes();
         calc->connectProlongation();
+        calc->connectDeductible();
         calc->connectDataPage(data);
         connect(data->RadioGroup9, &vlt::widgets::RadioGroup::itemIndexChanged, calc,
                 vlt::guarded([this](int) { calc->RadioGroup9Click(); }));

@@ -3,7 +3,9 @@
 #include "calc/new_calculation_resets.h"
 
 #include "calc/dago_tab.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
@@ -23,10 +25,10 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -350,56 +352,14 @@ void clearRows(vlt::widgets::StringGrid* grid, int first, int last)
             grid->setCell(col, row, QString());
 }
 
-// The pending row of an unsaved contract is reused: its key fields are emptied.
-void emptyKeys(TForm1* f, int tab)
-{
-    f->frame->DBLookupStrahovatel->setKeyValue(0);
-    if (tab == calc::DAGO)
-        f->frame->DBLookupObject->setKeyValue(0);
-    const char* own = tab == calc::NS ? "DBLookupVigNS"
-                      : tab == calc::AVIA ? "DBLookupZastrAVIA"
-                      : tab == calc::RJD ? "DBLookupZastrRJD"
-                                         : nullptr;
-    if (own)
-        if (auto* c = f->tabSheets[tab]->findChild<vlt::widgets::DBLookupCombo*>(QString::fromLatin1(own)))
-            c->setKeyValue(0);
-}
-
 void resetTab(TForm1* f, int tab)
 {
     const Office o = office();
     QWidget* sheet = f->tabSheets[tab];
     vlt::calc::newcalc::applyAll(sheet, vlt::calc::newcalc::resets(tab, o.mfil));
 
-    if (tab == calc::KASKO) {
-        Dataset* kbm = DataModule20->ADOTableKbmKASKO;
-        kbm->open();
-        if (kbm->state() == Dataset::State::Browse) {
-            kbm->setFilter(Filter::eq(QStringLiteral("MFil"), o.mfil));
-            kbm->setSort({QStringLiteral("Kod")});
-        }
-        PrMsgRegKASKO = PrMsgSkidKASKO = PrMsgPredKASKO = PrMsgMinKASKO = false;
-        StrahInVod = false;
-        KItogKASKO = 0;
-        f->kasko->calc->DelKASKOLica();
-        f->kasko->calc->KolVod();
-        f->kasko->calc->lockExperienceAndAge();
-    }
-    if (tab == calc::DAGO) {
-        SrokMes = 12;
-        f->dago->DBDateTimeDAGOpo->setValue(CalcSrokPo(f->dago->DBDateTimeDAGOs->date()));
-        f->dago->PrMsgDAGO = false;
-    }
-    if (tab == calc::VZR)
-        f->vzr->DelVZRLica();
-    if (tab == calc::NS) {
-        SrokMes = 12;
-        if (auto* po = sheet->findChild<vlt::widgets::DBDateEdit*>(QStringLiteral("DBDateTimeNSpo")))
-            if (auto* s = sheet->findChild<vlt::widgets::DBDateEdit*>(QStringLiteral("DBDateTimeNSs")))
-                po->setValue(CalcSrokPo(s->date()));
-        f->ns->RassNS();
-        f->ns->DelNSLica();
-    }
+    calc::ProductUnit* unit = f->unit(tab);
+    unit->resetForNewCalculation(o.mfil);
 
     const vlt::calc::liverow::Handle row = vlt::calc::liverow::of(f, tab);
     const bool numberEmpty = !row.number || vlt::calc::frame::numberEmpty(tab, row.number->text());
@@ -410,8 +370,9 @@ void resetTab(TForm1* f, int tab)
     if (decision == vlt::calc::tabflags::LiveRow::Cancel && row.table
         && row.table->state() == Dataset::State::Insert)
         row.table->cancel();
-    if (keepRow && tab != calc::KASKO && row.table && row.table->state() == Dataset::State::Insert)
-        emptyKeys(f, tab);
+    // The pending row of an unsaved contract is reused: its key fields are emptied.
+    if (keepRow && row.table && row.table->state() == Dataset::State::Insert)
+        unit->emptyPendingKeys();
 
     // Numbering from the blanks by New calculation's own rule, always into a row pending
     // insert: a released row gives way to a fresh one here, before the frame runs.

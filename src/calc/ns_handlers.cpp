@@ -4,6 +4,7 @@
 // write the results back. Setting a control from code runs its handler, so unticking a risk
 // from the product rule recomputes the premium just as the user's click does.
 #include "calc/focus_watcher.h"
+#include "calc/tab_control.h"
 #include "calc/frame_panels.h"
 #include "rules/ns/ns_premium.h"
 #include "calc/ns_tab.h"
@@ -22,10 +23,10 @@
 #include "registries/kontr_list.h"
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -225,8 +226,7 @@ void TNsTab::R_NS()
         LabelSpN->setText(*r.premium);
         LabelNS->setText(r.shown);
         vlt::calc::tabflags::premiumComputed(vlt::calc::NS, true);
-        form_->frame->Image8->show();
-        form_->frame->Label21->setEnabled(true);
+        vlt::calc::showPrinting(form_, vlt::calc::NS, true);
     }
 
     // The instalment amounts follow the premium kept for saving.

@@ -5,10 +5,10 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 #include "shell/main_window_rules.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -8,11 +8,12 @@
 #include "platform/data/dataset.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/image_button.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -182,6 +183,9 @@ TFOpisPUS::TFOpisPUS(QWidget* parent) : TOpisBase(QStringLiteral("FOpisPUS"), kP
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setWordWrap(true);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
+    // Titles whole before the rows come; the rows then size the columns to their contents.
+    for (int c = 0; c < 3; ++c)
+        vlt::widgets::fitColumn(StringGrid1, c, 100);
     StringGrid1->setMinimumHeight(170);
     layout->addWidget(StringGrid1);
     addOkButton(layout);

@@ -2,7 +2,7 @@
 // The read-only explanation windows that the "?" panels of the KASKO and VZR tabs open, and
 // the picture that opens the insurer's web site. The texts are pure data (opis_texts.cpp);
 // the windows only show the last text they were given.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QString>
 #include <QStringList>

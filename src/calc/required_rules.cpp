@@ -25,16 +25,6 @@ bool timeGiven(const QString& hhmm)
 
 } // namespace
 
-QRgb colorOf(Mark m)
-{
-    switch (m) {
-    case Mark::Green: return qRgb(234, 255, 235);
-    case Mark::Pink: return qRgb(255, 234, 235);
-    case Mark::White: break;
-    }
-    return qRgb(255, 255, 255);
-}
-
 Mark Marks::of(const QString& input) const
 {
     for (const auto& [name, mark] : items_)

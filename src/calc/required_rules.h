@@ -2,18 +2,18 @@
 // Which inputs of a product tab saving still needs, as plain functions: each tab's routine
 // reads its controls into the tab's state, gets one mark per input and paints it. The marks
 // only inform; saving makes the refusals.
+#include "platform/widgets/required_mark.h"
+
 #include <QList>
-#include <QRgb>
 #include <QString>
 
 #include <utility>
 
 namespace vlt::calc::required {
 
-enum class Mark { White, Green, Pink };
-
 // Light green (filled), light pink (required and empty), white (not required).
-QRgb colorOf(Mark m);
+using Mark = vlt::widgets::RequiredMark;
+using vlt::widgets::colorOf;
 
 // One mark per input, by the input's object name, in the order the rules list them.
 class Marks {

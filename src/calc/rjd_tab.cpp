@@ -1,9 +1,9 @@
 #include "calc/rjd_tab.h"
 
 #include "calc/travel_accident_tab.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 TRjdTab::TRjdTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet_(sheet)
 {

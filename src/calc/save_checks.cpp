@@ -1,6 +1,7 @@
 #include "calc/save_checks.h"
 #include "rules/saving/number_match.h"
 
+#include "calc/frame/product_unit.h"
 #include "calc/tab_state.h"
 #include "platform/text.h"
 
@@ -141,17 +142,9 @@ QString noServerTimeMessage(const QString& host)
 
 QString duplicateSql(int tab, bool ranged)
 {
-    QString table;
-    switch (tab) {
-    case calc::KASKO: table = QStringLiteral("DogovorKASKO"); break;
-    case calc::DAGO: table = QStringLiteral("DogovorDAGO"); break;
-    case calc::VZR: table = QStringLiteral("DogovorVZR"); break;
-    case calc::NS: table = QStringLiteral("DogovorNS"); break;
-    case calc::AVIA: table = QStringLiteral("DogovorAVIA"); break;
-    case calc::RJD: table = QStringLiteral("DogovorRJD"); break;
-    case calc::Vzn: table = QStringLiteral("Vznos"); break;
-    default: return {};
-    }
+    const QString table = calc::facts(tab).contractTable;
+    if (table.isEmpty())
+        return {};
     return QStringLiteral("SELECT Num FROM %1 WHERE %2 AND Kod <> :pOwn")
         .arg(table, saving::sameNumberCondition(ranged));
 }

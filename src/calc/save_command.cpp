@@ -12,6 +12,7 @@
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
 #include "calc/rjd_tab.h"
+#include "calc/frame/product_unit.h"
 #include "calc/save_checks.h"
 #include "calc/save_write.h"
 #include "calc/tab_control.h"
@@ -29,10 +30,10 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 #include "rules/saving/number_match.h"
 
 #include <QAction>
@@ -91,8 +92,13 @@ save::Receipt receipt(const QCheckBox* cashDesk, const QLineEdit* number)
     return {cashDesk->isChecked(), number->text()};
 }
 
-// The office settings, the clock, the time server's answer, the tab's flags and the
-// duplicate answer of the tab.
+} // namespace
+
+namespace vlt::save {
+
+// ---- what the checks read, per tab (the units call them)
+
+
 save::Context context(TForm1* f, int tab)
 {
     TDataModule20* dm = DataModule20;
@@ -259,6 +265,10 @@ save::VznSnapshot vznSnapshot(TForm1* f)
 
 // The refusal on the screen: its message, then the page, the scroll position and the input
 // at fault.
+} // namespace vlt::save
+
+namespace {
+
 void showRefusal(TForm1* f, const save::Verdict& v)
 {
     vlt::dlg::message(v.text);
@@ -312,7 +322,7 @@ void TForm1::Image2Click()
         return;
     // A saved contract shown read-only is not saved (the frame offers no save for it); the
     // cargo tab, always shown so, only redraws the frame.
-    if (tab != calc::OSAGO && PrOpen[tab])
+    if (!calc::facts(tab).alwaysShownSaved && PrOpen[tab])
         return;
 
     Dataset* settings = DataModule20->ADOTableNastroyki;
@@ -320,23 +330,12 @@ void TForm1::Image2Click()
     if (!settings->isEmpty() && settings->asBool(QStringLiteral("PR3")))
         CheckTime();
 
-    save::Verdict v;
-    switch (tab) {
-    case calc::OSAGO:
+    calc::ProductUnit* unit = this->unit(tab);
+    if (unit->facts().alwaysShownSaved) {
         TabControl();
         return;
-    case calc::KASKO:
-        kasko->calc->RaschetKASKO();
-        v = save::checkKasko(kaskoSnapshot(this), context(this, tab));
-        break;
-    case calc::DAGO: v = save::checkDago(dagoSnapshot(this), context(this, tab)); break;
-    case calc::VZR: v = save::checkVzr(vzrSnapshot(this), context(this, tab)); break;
-    case calc::NS: v = save::checkNs(nsSnapshot(this), context(this, tab)); break;
-    case calc::AVIA: v = save::checkTravelAccident(aviaSnapshot(this), context(this, tab)); break;
-    case calc::RJD: v = save::checkTravelAccident(rjdSnapshot(this), context(this, tab)); break;
-    case calc::Vzn: v = save::checkVzn(vznSnapshot(this), context(this, tab)); break;
-    default: return;
     }
+    const save::Verdict v = unit->checkSave();
 
     switch (v.outcome) {
     case save::Outcome::Refuse:

@@ -3,7 +3,9 @@
 #include "calc/avia_tab.h"
 #include "calc/dago_tab.h"
 #include "calc/dago_wrap_check_box.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -22,9 +24,9 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -172,36 +174,24 @@ Row convertRow(const QList<Source>& sources, const TableInfo& table)
 
 // ---- the rules per tab
 
-int receiptKind(int tab)
-{
-    switch (tab) {
-    case calc::KASKO: return 0;
-    case calc::DAGO: return 2;
-    case calc::VZR: return 3;
-    case calc::NS: return 4;
-    default: return -1; // AVIA, RJD and the receipts tab write none; cargo writes nothing
-    }
-}
+int receiptKind(int tab) { return calc::facts(tab).receiptKind; }
 
 bool writesReceipt(int tab, bool cashDeskBoxTicked) { return receiptKind(tab) >= 0 && !cashDeskBoxTicked; }
 
 PersonsGrid personsGrid(int tab)
 {
-    switch (tab) {
-    case calc::KASKO: return {1, 5, 0, 4};
-    case calc::VZR: return {1, 4, 0, 5};
-    case calc::NS: return {1, 6, 0, 2};
-    default: return {};
-    }
+    const calc::ProductFacts& f = calc::facts(tab);
+    if (f.personsGridName.isEmpty())
+        return {};
+    return {1, f.personsLastRow, 0, f.personsKontrColumn};
 }
 
 QList<QList<Source>> personSources(int tab, const QList<QStringList>& rows)
 {
     const PersonsGrid g = personsGrid(tab);
     QList<QList<Source>> persons;
-    const QString grid = tab == calc::KASKO ? QStringLiteral("StringGridKASKO")
-        : tab == calc::VZR                  ? QStringLiteral("StringGridVZR")
-                                            : QStringLiteral("StringGridNS");
+    const QList<calc::PersonColumn>& columns = calc::facts(tab).personColumns;
+    const QString grid = calc::facts(tab).personsGridName;
     auto cell = [](const QStringList& row, int column) { return column < row.size() ? row[column] : QString(); };
     for (int r = g.firstRow; r <= g.lastRow && r < rows.size(); ++r) {
         const QStringList& row = rows[r];
@@ -209,14 +199,9 @@ QList<QList<Source>> personSources(int tab, const QList<QStringList>& rows)
             continue; // an empty row is skipped; the rows after it still count
         auto at = [&](int column) { return QStringLiteral("%1[%2,%3]").arg(grid).arg(column).arg(r); };
         QList<Source> p = {{QStringLiteral("Kontr"), From::Integer, cell(row, g.kontrColumn), at(g.kontrColumn)}};
-        if (tab == calc::KASKO) {
-            p.append({QStringLiteral("SP"), From::Number, cell(row, 3), at(3)});
-        } else if (tab == calc::VZR) {
-            p.append({QStringLiteral("KA2"), From::Number, cell(row, 2), at(2)});
-            p.append({QStringLiteral("KA6"), From::Number, cell(row, 3), at(3)});
-            if (!cell(row, 4).isEmpty())
-                p.append({QStringLiteral("SP"), From::Number, cell(row, 4), at(4)});
-        }
+        for (const calc::PersonColumn& c : columns)
+            if (!c.whenFilled || !cell(row, c.cell).isEmpty())
+                p.append({c.column, From::Number, cell(row, c.cell), at(c.cell)});
         persons.append(p);
     }
     return persons;
@@ -224,28 +209,7 @@ QList<QList<Source>> personSources(int tab, const QList<QStringList>& rows)
 
 QString successMessage(int tab, bool change)
 {
-    if (change) {
-        switch (tab) {
-        case calc::KASKO: return QStringLiteral("Изменения успешно внесены в договор КАСКО!");
-        case calc::DAGO: return QStringLiteral("Изменения успешно внесены в договор ДАГО!");
-        case calc::VZR: return QStringLiteral("Изменения успешно внесены в договор ВЗР!");
-        case calc::NS: return QStringLiteral("Изменения успешно внесены в договор НС!");
-        case calc::AVIA: return QStringLiteral("Изменения успешно внесены в договор АВИА!");
-        case calc::RJD: return QStringLiteral("Изменения успешно внесены в договор РЖД!");
-        case calc::Vzn: return QStringLiteral("Изменения успешно внесены в квитанцию!");
-        default: return {};
-        }
-    }
-    switch (tab) {
-    case calc::KASKO: return QStringLiteral("Договор КАСКО и квитанция на получение СП успешно сохранены в БД!");
-    case calc::DAGO: return QStringLiteral("Договор ДАГО и квитанция на получение СП успешно сохранены в БД!");
-    case calc::VZR: return QStringLiteral("Договор ВЗР и квитанция на получение СП успешно сохранены в БД!");
-    case calc::NS: return QStringLiteral("Договор НС и квитанция на получение СП успешно сохранены в БД!");
-    case calc::AVIA: return QStringLiteral("Договор АВИА успешно сохранен в БД!");
-    case calc::RJD: return QStringLiteral("Договор РЖД успешно сохранен в БД!");
-    case calc::Vzn: return QStringLiteral("Квитанция успешно сохранена в БД!");
-    default: return {};
-    }
+    return change ? calc::facts(tab).changedMessage : calc::facts(tab).savedMessage;
 }
 
 // ---- reading the controls
@@ -266,14 +230,6 @@ QString textOf(const QWidget* w)
 }
 
 QString nameOf(const QObject* o) { return o ? o->objectName() : QString(); }
-
-QWidget* topLevel(const QString& name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == name)
-            return w;
-    return nullptr;
-}
 
 // The sources of one row, in the order the save writes them.
 class Sources {
@@ -327,6 +283,10 @@ QVariant currentValue(Dataset* ds, const QString& field)
         return {};
     return ds->value(field);
 }
+
+} // namespace
+
+// ---- the sources of each tab (their units call them)
 
 QList<Source> kaskoSources(TForm1* form)
 {
@@ -432,13 +392,11 @@ QList<Source> kaskoSources(TForm1* form)
     s.check("PrNeobFran", c->CheckBox16);
     if (c->CheckBox16->isChecked()) {
         s.text("NFranshiza", c->Label35);
-        // The optional-deductible window's own choices, once that window has them.
-        QWidget* window = topLevel(QStringLiteral("FNFran"));
-        if (auto* kind = window ? window->findChild<QComboBox*>(QStringLiteral("CB_VidFran")) : nullptr)
-            s.index("VidNFran", kind);
-        if (c->CB_VarProl->currentIndex() == 0) {
-            if (auto* row = window ? window->findChild<vlt::widgets::DBLookupCombo*>(QStringLiteral("DBL_NFran")) : nullptr)
-                s.key("IndNFran", row);
+        // The choices of the deductible window; a last-year tariff brings its amount without a row.
+        if (FNFran) {
+            s.index("VidNFran", FNFran->CB_VidFran);
+            if (c->CB_VarProl->currentIndex() == 0)
+                s.key("IndNFran", FNFran->DBL_NFran);
         }
     }
     s.text("PUS1", d->Edit73);
@@ -622,6 +580,8 @@ QList<Source> nsSources(TForm1* form)
     return s.list;
 }
 
+namespace {
+
 // AVIA and RJD are one tab twice.
 struct PassengerControls {
     int tab;
@@ -649,6 +609,8 @@ PassengerControls passenger(TForm1* form, int tab)
             t->EditRJDNumReis, t->EditRJDNumTick, t->EditRJDSSD, t->EditRJDSSI, t->EditRJDSSP,
             t->EditKvitRJD, t->LabelSpR, t->CB_KassaRJD};
 }
+
+} // namespace
 
 QList<Source> passengerSources(TForm1* form, int tab)
 {
@@ -701,39 +663,13 @@ QList<Source> vznSources(TForm1* form)
     return s.list;
 }
 
-QList<Source> contractSources(TForm1* form, int tab)
-{
-    switch (tab) {
-    case calc::KASKO: return kaskoSources(form);
-    case calc::DAGO: return dagoSources(form);
-    case calc::VZR: return vzrSources(form);
-    case calc::NS: return nsSources(form);
-    case calc::AVIA:
-    case calc::RJD: return passengerSources(form, tab);
-    case calc::Vzn: return vznSources(form);
-    default: return {};
-    }
-}
+namespace {
 
-// The tab's receipt number edit, cash-desk box and the premium its receipt records.
-struct ReceiptControls {
-    QLineEdit* kvit = nullptr;
-    QCheckBox* kassa = nullptr;
-    QWidget* premium = nullptr;
-};
+QList<Source> contractSources(TForm1* form, int tab) { return form->unit(tab)->saveSources(); }
 
-ReceiptControls receiptControls(TForm1* form, int tab)
-{
-    switch (tab) {
-    case calc::KASKO: return {form->kasko->data->EditKvitKASKO, form->kasko->data->CB_KassaKASKO, form->kasko->data->Edit81};
-    case calc::DAGO: return {form->dago->EditKvitDAGO, form->dago->CB_KassaDAGO, form->dago->LabelSpD};
-    case calc::VZR: return {form->vzr->EditKvitVZR, form->vzr->CB_KassaVZR, form->vzr->LabelSpV};
-    case calc::NS: return {form->ns->EditKvitNS, form->ns->CB_KassaNS, form->ns->LabelSpN}; // the whole premium
-    case calc::AVIA: return {form->avia->EditKvitAVIA, form->avia->CB_KassaAVIA, nullptr};
-    case calc::RJD: return {form->rjd->EditKvitRJD, form->rjd->CB_KassaRJD, nullptr};
-    default: return {};
-    }
-}
+using ReceiptControls = calc::ProductUnit::ReceiptControls;
+
+ReceiptControls receiptControls(TForm1* form, int tab) { return form->unit(tab)->receiptControls(); }
 
 QList<Source> receiptSources(TForm1* form, int tab, const QDateTime& now)
 {
@@ -771,15 +707,7 @@ QList<QStringList> gridRows(const vlt::widgets::StringGrid* grid)
     return rows;
 }
 
-const vlt::widgets::StringGrid* personsGridOf(TForm1* form, int tab)
-{
-    switch (tab) {
-    case calc::KASKO: return form->kasko->data->StringGridKASKO;
-    case calc::VZR: return form->vzr->StringGridVZR;
-    case calc::NS: return form->ns->StringGridNS;
-    default: return nullptr;
-    }
-}
+const vlt::widgets::StringGrid* personsGridOf(TForm1* form, int tab) { return form->unit(tab)->personsGrid(); }
 
 // The product's blank a new contract uses up, by the branch; the blanks setting does not count.
 int blankKindOf(int tab)
@@ -800,16 +728,13 @@ int blankKindOf(int tab)
 
 Plan planSave(TForm1* form, int tab)
 {
-    if (tab < 0 || tab >= calc::kProducts || tab == calc::OSAGO)
+    if (tab < 0 || tab >= calc::kProducts || calc::facts(tab).contractTable.isEmpty())
         throw vlt::Error(QStringLiteral("На этой закладке нечего сохранять"));
     vlt::data::Connection& conn = *DataModule20->ADOConnection1;
     const QDateTime now = vlt::clk::now();
 
     // What the save shows before it writes.
-    if (tab == calc::KASKO)
-        form->kasko->PageControl2->setCurrentIndex(1);
-    if (tab == calc::DAGO)
-        form->dago->MaskEditDAGO->setText(now.toString(QStringLiteral("hh:mm")));
+    form->unit(tab)->showForSave(now);
 
     Plan p;
     p.tab = tab;

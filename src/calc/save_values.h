@@ -111,4 +111,13 @@ struct Plan {
 // save shows them. Throws ValueError (or vlt::Error) with nothing written.
 Plan planSave(TForm1* form, int tab);
 
+// ---- the controls of each tab as its save reads them (its unit's save plan)
+QList<Source> kaskoSources(TForm1* form);
+QList<Source> dagoSources(TForm1* form);
+QList<Source> vzrSources(TForm1* form);
+QList<Source> nsSources(TForm1* form);
+// AVIA and RJD: one tab twice.
+QList<Source> passengerSources(TForm1* form, int tab);
+QList<Source> vznSources(TForm1* form);
+
 } // namespace vlt::save

@@ -1,6 +1,7 @@
 #include "calc/save_write.h"
 #include "rules/saving/number_match.h"
 
+#include "calc/frame/product_unit.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/save_values.h"
@@ -11,9 +12,9 @@
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -189,13 +190,13 @@ void write(const Plan& plan, Dataset* row)
     Connection& conn = *row->connection();
     vlt::data::Transaction t(conn);
     if (!plan.change && numberTaken(conn, plan))
-        throw vlt::Error(plan.tab == calc::Vzn ? kDuplicateReceipt : kDuplicateContract);
+        throw vlt::Error(calc::facts(plan.tab).receiptOnly ? kDuplicateReceipt : kDuplicateContract);
     if (plan.blankKind)
         markBlank(conn, plan);
     apply(row, plan.contract);
     row->post();
     const qlonglong kod = row->asInt(QStringLiteral("Kod"));
-    if (plan.tab != calc::Vzn) {
+    if (!calc::facts(plan.tab).receiptOnly) {
         writePersons(conn, plan, kod);
         writeReceipt(conn, plan, kod);
     }
@@ -217,7 +218,7 @@ void focusControl(TForm1* form, const QString& control)
 void writeCurrentTab(TForm1* form)
 {
     const int tab = form->PageControl1->currentIndex();
-    if (tab == calc::OSAGO) {
+    if (calc::facts(tab).contractTable.isEmpty()) {
         form->TabControl(); // the cargo tab has nothing to save
         return;
     }
@@ -250,8 +251,7 @@ void writeCurrentTab(TForm1* form)
     else
         calc::tabflags::savedAsNew(tab);
     vlt::dlg::message(successMessage(tab, plan.change));
-    if (tab == calc::KASKO)
-        form->kasko->data->ScrollBox1->verticalScrollBar()->setValue(0);
+    form->unit(tab)->showSaved();
     form->TabControl();
 }
 

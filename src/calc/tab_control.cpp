@@ -4,6 +4,7 @@
 
 #include "calc/avia_tab.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
@@ -22,11 +23,11 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QEvent>
@@ -91,19 +92,6 @@ Office office()
 
 bool travelAgency() { return office().t == 2; }
 
-// A time edit still at its design value takes the current time.
-void defaultTime(vlt::widgets::TimeEdit* edit, const QDateTime& now)
-{
-    if (edit && edit->text() == QLatin1String("00:01"))
-        edit->setText(now.toString(QStringLiteral("hh:mm")));
-}
-
-void bind(vlt::widgets::DBLookupCombo* combo, Dataset* ds, const QString& field)
-{
-    if (combo->dataSource() != ds || combo->dataField() != field)
-        combo->setDataSource(ds, field);
-}
-
 // Selects a page from code: the user-change watchers stay silent.
 void selectPage(QTabWidget* tabs, int index)
 {
@@ -119,17 +107,8 @@ namespace vlt::calc::liverow {
 
 Handle of(TForm1* f, int tab)
 {
-    TDataModule20* dm = DataModule20;
-    switch (tab) {
-    case KASKO: return {dm->ADOTableDogovorKASKO, f->kasko->data->EditSerKASKO, f->kasko->data->EditNumKASKO};
-    case DAGO: return {dm->ADOTableDogovorDAGO, f->dago->EditSerDAGO, f->dago->EditNumDAGO};
-    case VZR: return {dm->ADOTableDogovorVZR, f->vzr->EditSerVZR, f->vzr->EditNumVZR};
-    case NS: return {dm->ADOTableDogovorNS, f->ns->EditSerNS, f->ns->EditNumNS};
-    case AVIA: return {dm->ADOTableDogovorAVIA, f->avia->EditSerAVIA, f->avia->EditNumAVIA};
-    case RJD: return {dm->ADOTableDogovorRJD, f->rjd->EditSerRJD, f->rjd->EditNumRJD};
-    case Vzn: return {dm->ADOTableVznos, f->vzn->EditSerVzn, f->vzn->EditNumVzn};
-    default: return {}; // cargo: no table
-    }
+    const ProductUnit* unit = f->unit(tab);
+    return unit ? unit->liveRow() : Handle{};
 }
 
 bool numberFromBlanks(int kind, const Handle& row, const QString& noBlankMessage)
@@ -253,9 +232,9 @@ void TForm1::connectTabFrame()
         QAction* item = menu[QLatin1String(items[tab])];
         if (!item)
             continue;
-        if (tab == calc::VZR) {
-            connect(item, &QAction::triggered, this, vlt::guarded([this](bool) {
-                selectPage(PageControl1, calc::VZR);
+        if (calc::facts(tab).travelAgencyProduct) {
+            connect(item, &QAction::triggered, this, vlt::guarded([this, tab](bool) {
+                selectPage(PageControl1, tab);
                 TabControl();
             }));
         } else {
@@ -315,7 +294,6 @@ namespace {
 void layOutTab(TForm1* form)
 {
     TFramePanels* f = form->frame;
-    TDataModule20* dm = DataModule20;
     const int tab = form->PageControl1->currentIndex();
     if (tab < 0 || tab >= calc::kProducts)
         return;
@@ -323,8 +301,9 @@ void layOutTab(TForm1* form)
     // 1. The print panel belongs to the tab it was opened on.
     f->Panel_Print->hide();
 
+    calc::ProductUnit* unit = form->unit(tab);
     // The cargo tab is shown like a saved contract on every call.
-    if (tab == calc::OSAGO)
+    if (unit->facts().alwaysShownSaved)
         tabflags::cargoShown();
 
     // 2. to 5. The frame by the tab and its state.
@@ -346,12 +325,7 @@ void layOutTab(TForm1* form)
     f->Label49->setText(l.label49);
     form->menu[QStringLiteral("M_Save")]->setEnabled(l.saveEnabled);
     form->menu[QStringLiteral("M_Change")]->setEnabled(l.changeEnabled);
-    if (tab == calc::KASKO) {
-        form->kasko->TabKaskoRaschet->setEnabled(l.sheetEnabled);
-        form->kasko->TabKaskoData->setEnabled(l.sheetEnabled);
-    } else {
-        form->tabSheets[tab]->setEnabled(l.sheetEnabled);
-    }
+    unit->enableSheet(l.sheetEnabled);
     f->Panel_Strah->setEnabled(l.panelStrahEnabled);
 
     f->Image8->setVisible(l.image8Visible);
@@ -362,36 +336,9 @@ void layOutTab(TForm1* form)
         a->setEnabled(item.enabled);
     }
 
-    // 6. Time edits still at their design value take the current time.
-    const QDateTime now = vlt::clk::now();
-    switch (tab) {
-    case calc::DAGO:
-        defaultTime(form->dago->MaskEditDAGO, now);
-        defaultTime(form->dago->MaskEdit2, now);
-        break;
-    case calc::VZR: defaultTime(form->vzr->MaskEditVZR, now); break;
-    case calc::NS: defaultTime(form->ns->MaskEditNS, now); break;
-    case calc::Vzn: defaultTime(form->vzn->MaskEditKvit, now); break;
-    default: break;
-    }
-
-    // 7. The policyholder (and on DAGO the vehicle) goes into the tab's contract row.
-    if (tab != calc::KASKO && tab != calc::OSAGO) {
-        bind(f->DBLookupStrahovatel, vlt::calc::liverow::of(form, tab).table, QStringLiteral("Kontragent"));
-        if (tab == calc::DAGO)
-            bind(f->DBLookupObject, dm->DataSourceDogovorDAGO, QStringLiteral("Object"));
-    }
-
-    // 8. and 9. The live row, numbered from the blanks where the branch does so. KASKO
-    // inserts its row from its data page, once a premium exists.
-    if (tab != calc::KASKO && tab != calc::OSAGO)
-        vlt::calc::liverow::insertIfNone(form, tab);
-
-    // 11. Required-field colouring; the KASKO page routine colours its tab itself.
-    if (tab == calc::KASKO)
-        form->PageKASKO();
-    else
-        form->applyRequiredFieldMarking();
+    // 6. to 11. The tab's own steps: its design-time times, its contract row bound, inserted
+    // and numbered, its required inputs coloured (KASKO through its page routine).
+    unit->layOutFrame(vlt::clk::now());
 }
 
 } // namespace
@@ -448,8 +395,8 @@ void TForm1::PageKASKO()
         d->EditSerKASKO->setText(rules::kaskoDataSeries(credit, o.filial, PrefixOrg));
 
         // 3.2 The policyholder and the vehicle go into the KASKO row.
-        bind(f->DBLookupStrahovatel, dm->DataSourceDogovorKASKO, QStringLiteral("Kontragent"));
-        bind(f->DBLookupObject, dm->DataSourceDogovorKASKO, QStringLiteral("Object"));
+        calc::bindLookup(f->DBLookupStrahovatel, dm->DataSourceDogovorKASKO, QStringLiteral("Kontragent"));
+        calc::bindLookup(f->DBLookupObject, dm->DataSourceDogovorKASKO, QStringLiteral("Object"));
         f->Panel_Strah->show();
         f->Image7->hide();
         f->Label17->hide();
@@ -492,14 +439,23 @@ void TForm1::PageKASKO()
 
 void TForm1::applyRequiredFieldMarking()
 {
-    switch (PageControl1->currentIndex()) {
-    case calc::KASKO: ZapKASKO(); break;
-    case calc::DAGO: ZapDAGO(); break;
-    case calc::VZR: ZapVZR(); break;
-    case calc::NS: ZapNS(); break;
-    case calc::AVIA: ZapAVIA(); break;
-    case calc::RJD: ZapRJD(); break;
-    case calc::Vzn: ZapVzn(); break;
-    default: break; // the cargo tab has no required fields
-    }
+    if (calc::ProductUnit* unit = currentUnit())
+        unit->markRequired();
+}
+
+void vlt::calc::bindLookup(vlt::widgets::DBLookupCombo* combo, Dataset* ds, const QString& field)
+{
+    if (combo->dataSource() != ds || combo->dataField() != field)
+        combo->setDataSource(ds, field);
+}
+
+void vlt::calc::showPrinting(TForm1* form, int tab, bool premium)
+{
+    if (!form || !form->frame)
+        return;
+    form->frame->Image8->setVisible(premium);
+    form->frame->Label21->setEnabled(premium);
+    for (const QString& name : rules::premiumPrintItems(tab))
+        if (QAction* a = form->menu[name])
+            a->setEnabled(premium);
 }

@@ -8,6 +8,7 @@ class QLineEdit;
 class QTabWidget;
 class TForm1;
 namespace vlt::data { class Dataset; }
+namespace vlt::widgets { class DBLookupCombo; }
 
 namespace vlt::calc::liverow {
 
@@ -37,6 +38,17 @@ bool beginLiveRow(const Handle& row, int tab);
 bool numberFromBlanks(int kind, const Handle& row, const QString& noBlankMessage);
 
 } // namespace vlt::calc::liverow
+
+namespace vlt::calc {
+
+// A premium computation's end: with a premium the print picture shows, its caption and the
+// tab's print items are enabled; without one they are hidden and disabled.
+void showPrinting(TForm1* form, int tab, bool premium);
+
+// A look-up of the frame writing into that field of that row; rebinding only on a change.
+void bindLookup(vlt::widgets::DBLookupCombo* combo, vlt::data::Dataset* ds, const QString& field);
+
+} // namespace vlt::calc
 
 // Reports a page control's change of page only when the user made it (a click on a tab,
 // the keyboard or the wheel on its tab bar, Ctrl+Tab); code that selects a page is not

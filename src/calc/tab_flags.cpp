@@ -1,5 +1,7 @@
 #include "calc/tab_flags.h"
 
+#include "calc/frame/product_unit.h"
+
 namespace vlt::calc::tabflags {
 
 Flags programFlags()
@@ -11,7 +13,7 @@ void premiumComputed(int tab, bool premium, Flags f)
 {
     if (premium)
         f.PrRas[tab] = true;
-    else if (tab == VZR || tab == AVIA || tab == RJD || tab == Vzn)
+    else if (facts(tab).noPremiumStopsPrinting)
         f.PrRas[tab] = false;
 }
 
@@ -33,9 +35,9 @@ void savedChange(int tab, Flags f)
 
 LiveRow newCalculationLiveRow(int tab, bool numberEmpty, Flags f)
 {
-    if (tab == OSAGO)
+    if (facts(tab).contractTable.isEmpty())
         return LiveRow::Release; // no table: the flag only
-    if (tab == KASKO && numberEmpty && f.PrIns[tab])
+    if (facts(tab).newCalculationCancelsUnnumbered && numberEmpty && f.PrIns[tab])
         return LiveRow::Cancel;
     return f.PrSave[tab] ? LiveRow::Release : LiveRow::Keep;
 }

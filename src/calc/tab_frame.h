@@ -45,6 +45,10 @@ struct Layout {
 // changed nor printed, whatever its flags say.
 Layout layout(const Inputs& in);
 
+// The print items a premium on the tab enables (all but the application on the DAGO, NS,
+// AVIA and RJD tabs; the receipt alone on the receipts tab; none on the cargo tab).
+QStringList premiumPrintItems(int tab);
+
 // The names of the print items the frame governs, in menu order.
 const QStringList& printItemNames();
 

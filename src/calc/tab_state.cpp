@@ -12,16 +12,11 @@ namespace vlt::calc {
 
 bool& ProductFlags::operator[](int tab)
 {
-    switch (tab) {
-    case Product::KASKO: return KASKO;
-    case Product::OSAGO: return OSAGO;
-    case Product::DAGO: return DAGO;
-    case Product::VZR: return VZR;
-    case Product::NS: return NS;
-    case Product::AVIA: return AVIA;
-    case Product::RJD: return RJD;
-    default: return Vzn;
-    }
+    // By tab index; anything else is the receipts tab's, as the last.
+    static constexpr bool ProductFlags::* kByTab[kProducts] = {
+        &ProductFlags::KASKO, &ProductFlags::OSAGO, &ProductFlags::DAGO, &ProductFlags::VZR,
+        &ProductFlags::NS,    &ProductFlags::AVIA,  &ProductFlags::RJD,  &ProductFlags::Vzn};
+    return this->*kByTab[tab >= 0 && tab < kProducts ? tab : kProducts - 1];
 }
 
 } // namespace vlt::calc

@@ -1,6 +1,7 @@
 // The programme handlers of the АВИА and РЖД tabs. The programmes themselves are in
 // calc/travel_accident_premium; the two tabs differ only in their controls and flags.
 #include "calc/avia_tab.h"
+#include "calc/tab_control.h"
 #include "calc/frame_panels.h"
 #include "calc/rjd_tab.h"
 #include "calc/tab_flags.h"
@@ -33,8 +34,7 @@ void applyProgramme(TForm1* form, int tab, const ProgrammeControls& c)
     c.kept->setText(p.premium);
     c.shown->setText(p.shown);
     vlt::calc::tabflags::premiumComputed(tab, p.printing);
-    form->frame->Image8->setVisible(p.printing);
-    form->frame->Label21->setEnabled(p.printing);
+    vlt::calc::showPrinting(form, tab, p.printing);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 // Handlers of the receipts tab. The rules are in calc/vzn_rules; leaving the policy and
 // receipt inputs colours the tab (required_fields.cpp).
 #include "calc/frame_panels.h"
+#include "calc/tab_control.h"
 #include "calc/tab_flags.h"
 #include "rules/receipts/vzn_rules.h"
 #include "calc/vzn_tab.h"
@@ -8,7 +9,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +30,7 @@ void TVznTab::Edit42Change()
     LabelVzn->setText(vlt::calc::vzn::shownAmount(Edit42->text()));
     const bool printing = !LabelVzn->text().isEmpty();
     vlt::calc::tabflags::premiumComputed(vlt::calc::Vzn, printing);
-    form_->frame->Image8->setVisible(printing);
-    form_->frame->Label21->setEnabled(printing);
+    vlt::calc::showPrinting(form_, vlt::calc::Vzn, printing);
     form_->ZapVzn();
 }
 

@@ -3,12 +3,13 @@
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -35,26 +36,15 @@ using vlt::widgets::DBLookupCombo;
 using vlt::widgets::RadioGroup;
 using vlt::widgets::StringGrid;
 using vlt::widgets::TimeEdit;
+using vlt::widgets::button;
+using vlt::widgets::caption;
+using vlt::widgets::fixWidthToChars;
+using vlt::widgets::named;
 
 namespace {
 
 constexpr int PersonRows = 4;
 constexpr int PersonColumns = 8;
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 QLineEdit* edit(const char* name, QWidget* parent, int maxLength, const QString& hint = {}, const QString& text = {})
 {
@@ -86,11 +76,6 @@ void amountKeys(QLineEdit* e)
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
 }
 
-void widthFor(QWidget* w, int chars)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-}
-
 DBDateEdit* dateEdit(const char* name, QWidget* parent, const QString& hint = {})
 {
     auto* d = named(new DBDateEdit(parent), name);
@@ -117,13 +102,6 @@ void wideDropDown(QComboBox* c)
     for (int i = 0; i < c->count(); ++i)
         widest = qMax(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
     c->view()->setMinimumWidth(widest + 40);
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent, const QString& hint = {})
-{
-    auto* b = named(new QPushButton(caption, parent), name);
-    b->setToolTip(hint);
-    return b;
 }
 
 QFrame* separator(QWidget* parent)
@@ -260,31 +238,31 @@ QWidget* TVzrTab::buildPolicy(QWidget* parent)
     auto* g = new QGridLayout(GroupBoxPolisVZR);
     g->setVerticalSpacing(4);
     EditSerVZR = edit("EditSerVZR", GroupBoxPolisVZR, 10);
-    widthFor(EditSerVZR, 9);
+    fixWidthToChars(EditSerVZR, 9);
     // "000" until a number is typed or taken from the blanks: the tab then has no contract yet.
     EditNumVZR = edit("EditNumVZR", GroupBoxPolisVZR, 10, {}, QStringLiteral("000"));
     digitsOnly(EditNumVZR);
-    widthFor(EditNumVZR, 11);
+    fixWidthToChars(EditNumVZR, 11);
     DBDateTimeVZRDate = dateEdit("DBDateTimeVZRDate", GroupBoxPolisVZR);
     DBDateTimeVZRDate->setReadOnly(true);
     MaskEditVZR = named(new TimeEdit(GroupBoxPolisVZR), "MaskEditVZR");
     MaskEditVZR->setReadOnly(true);
     EditKvitVZR = edit("EditKvitVZR", GroupBoxPolisVZR, 10);
     digitsOnly(EditKvitVZR);
-    widthFor(EditKvitVZR, 11);
+    fixWidthToChars(EditKvitVZR, 11);
     CB_KassaVZR = named(new QCheckBox(QStringLiteral("безналичная оплата / оплата в кассу партнера"), GroupBoxPolisVZR),
                         "CB_KassaVZR");
 
-    g->addWidget(label(QStringLiteral(" Серия"), GroupBoxPolisVZR), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Серия"), GroupBoxPolisVZR), 0, 0);
     g->addWidget(EditSerVZR, 0, 1);
-    g->addWidget(label(QStringLiteral(" №"), GroupBoxPolisVZR), 0, 2);
+    g->addWidget(caption(QStringLiteral(" №"), GroupBoxPolisVZR), 0, 2);
     g->addWidget(EditNumVZR, 0, 3);
-    g->addWidget(label(QStringLiteral(" Дата выдачи"), GroupBoxPolisVZR), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Дата выдачи"), GroupBoxPolisVZR), 1, 0);
     g->addWidget(DBDateTimeVZRDate, 1, 1);
-    g->addWidget(label(QStringLiteral(" Время"), GroupBoxPolisVZR), 1, 2);
+    g->addWidget(caption(QStringLiteral(" Время"), GroupBoxPolisVZR), 1, 2);
     g->addWidget(MaskEditVZR, 1, 3);
     auto* kv = new QHBoxLayout;
-    kv->addWidget(label(QStringLiteral(" Квитанция на получение СП №"), GroupBoxPolisVZR));
+    kv->addWidget(caption(QStringLiteral(" Квитанция на получение СП №"), GroupBoxPolisVZR));
     kv->addSpacing(4);
     kv->addWidget(EditKvitVZR);
     kv->addStretch(1);
@@ -310,19 +288,19 @@ QWidget* TVzrTab::buildTerritory(QWidget* parent)
     Edit132 = edit("Edit132", GroupBoxTerVZR, 7, QStringLiteral("Курс валюты (допустимы только числа и запятая)"),
                    QStringLiteral("1"));
     amountKeys(Edit132);
-    widthFor(Edit132, 8);
+    fixWidthToChars(Edit132, 8);
     Button7 = button("Button7", QStringLiteral("ПОЛУЧИТЬ КУРС"), GroupBoxTerVZR,
                      QStringLiteral("Получить курс валюты на сегодня с сервера Центрального банка РФ"));
 
-    g->addWidget(label(QStringLiteral(" Территория действия"), GroupBoxTerVZR), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Территория действия"), GroupBoxTerVZR), 0, 0);
     auto* ter = new QHBoxLayout;
     ter->setSpacing(2);
     ter->addWidget(DBL_VZR, 1);
     ter->addWidget(Button1);
     g->addLayout(ter, 0, 1, 1, 3);
-    g->addWidget(label(QStringLiteral(" Валюта"), GroupBoxTerVZR), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Валюта"), GroupBoxTerVZR), 1, 0);
     g->addWidget(DBL_Val, 1, 1, 1, 3);
-    g->addWidget(label(QStringLiteral(" Курс"), GroupBoxTerVZR), 2, 0);
+    g->addWidget(caption(QStringLiteral(" Курс"), GroupBoxTerVZR), 2, 0);
     g->addWidget(Edit132, 2, 1);
     g->addWidget(Button7, 2, 2);
     g->setColumnStretch(3, 1);
@@ -338,12 +316,12 @@ QWidget* TVzrTab::buildTerm(QWidget* parent)
     Edit131 = edit("Edit131", GroupBoxSrokVZR, 6, QStringLiteral("Количество дней (допустимы только числа)"),
                    QStringLiteral("1"));
     digitsOnly(Edit131);
-    widthFor(Edit131, 6);
-    h->addWidget(label(QStringLiteral(" С"), GroupBoxSrokVZR));
+    fixWidthToChars(Edit131, 6);
+    h->addWidget(caption(QStringLiteral(" С"), GroupBoxSrokVZR));
     h->addWidget(DBDateTimeVZRs);
-    h->addWidget(label(QStringLiteral(" По"), GroupBoxSrokVZR));
+    h->addWidget(caption(QStringLiteral(" По"), GroupBoxSrokVZR));
     h->addWidget(DBDateTimeVZRpo);
-    h->addWidget(label(QStringLiteral(" Дней"), GroupBoxSrokVZR));
+    h->addWidget(caption(QStringLiteral(" Дней"), GroupBoxSrokVZR));
     h->addWidget(Edit131);
     h->addStretch(1);
     return GroupBoxSrokVZR;
@@ -364,18 +342,23 @@ QWidget* TVzrTab::buildPersons(QWidget* parent)
     v->addWidget(RadioGroup13);
 
     StringGridVZR = named(new StringGrid(PersonColumns, PersonRows + 1, GroupBoxLicaVZR), "StringGridVZR");
+    // The documented widths, widened where the font needs more to show a birth date, a
+    // factor such as 0,85 or a premium whole.
     const struct {
         const char* header;
         int width;
-    } columns[PersonColumns] = {{"Фамилия, Имя, Отчество", 188}, {"ДР", 60}, {"K2", 20}, {"K6", 20},
-                                {"СП А", 60}, {"", 0}, {"", 0}, {"", 0}};
+        const char* sample;
+    } columns[PersonColumns] = {{"Фамилия, Имя, Отчество", 188, ""}, {"ДР", 60, "00.00.0000"}, {"K2", 20, "0,85"},
+                                {"K6", 20, "0,85"}, {"СП А", 60, "00000,00"}, {"", 0, ""}, {"", 0, ""}, {"", 0, ""}};
     StringGridVZR->horizontalHeader()->setMinimumSectionSize(20); // the narrow K2 and K6 columns
     int shownWidth = 0;
     for (int c = 0; c < PersonColumns; ++c) {
         const QString header = QString::fromUtf8(columns[c].header);
         StringGridVZR->setColumn(c, header, columns[c].width);
         StringGridVZR->setCell(c, 0, header);
-        shownWidth += columns[c].width;
+        if (columns[c].width > 0)
+            vlt::widgets::fitColumn(StringGridVZR, c, columns[c].width, QString::fromUtf8(columns[c].sample));
+        shownWidth += StringGridVZR->isColumnHidden(c) ? 0 : StringGridVZR->columnWidth(c);
     }
     // Row 0 holds the titles as cells (as the code reads them); the view shows them in its
     // own header instead.
@@ -400,12 +383,12 @@ QWidget* TVzrTab::buildPersons(QWidget* parent)
                    QStringLiteral("0"));
     digitsOnly(Edit136);
     Edit136->setReadOnly(true); // the group variant opens it for typing
-    widthFor(Edit136, 6);
+    fixWidthToChars(Edit136, 6);
     h->addWidget(ButCrVZR);
     h->addWidget(ButChVZR);
     h->addWidget(ButDelVZR);
     h->addSpacing(8);
-    h->addWidget(label(QStringLiteral(" Количество"), GroupBoxLicaVZR));
+    h->addWidget(caption(QStringLiteral(" Количество"), GroupBoxLicaVZR));
     h->addWidget(Edit136);
     h->addStretch(1);
     v->addLayout(h);
@@ -443,14 +426,14 @@ QWidget* TVzrTab::buildProgrammeA(QWidget* parent)
     CheckBox23->setEnabled(false);
 
     g->addWidget(CheckBox24, 0, 0, 1, 3);
-    g->addWidget(label(QStringLiteral(" Программа"), GroupBoxAVZR), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Программа"), GroupBoxAVZR), 1, 0);
     g->addWidget(ComboBox18, 1, 1, 1, 2);
-    g->addWidget(label(QStringLiteral(" Страховая сумма"), GroupBoxAVZR), 2, 0);
+    g->addWidget(caption(QStringLiteral(" Страховая сумма"), GroupBoxAVZR), 2, 0);
     g->addWidget(DBL_VZRSS, 2, 1, 1, 2);
-    g->addWidget(label(QStringLiteral(" Особые условия"), GroupBoxAVZR), 3, 0);
+    g->addWidget(caption(QStringLiteral(" Особые условия"), GroupBoxAVZR), 3, 0);
     g->addWidget(ComboBox19, 3, 1);
     g->addWidget(PanelVZR_OU, 3, 2);
-    g->addWidget(label(QStringLiteral("Круиз"), GroupBoxAVZR), 4, 0);
+    g->addWidget(caption(QStringLiteral("Круиз"), GroupBoxAVZR), 4, 0);
     g->addWidget(ComboBox10, 4, 1, Qt::AlignLeft);
     g->addWidget(CheckBox23, 5, 0, 1, 3);
     g->setColumnStretch(1, 1);
@@ -480,7 +463,7 @@ QWidget* TVzrTab::buildFactors(QWidget* parent)
     Edit36->setEnabled(false); // enabled by its box
     Edit134 = figure("Edit134", GroupBoxKVZR, QStringLiteral("Страховая премия по программе \"А\" в рублях"));
 
-    g->addWidget(label(QStringLiteral(" Тариф"), GroupBoxKVZR), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Тариф"), GroupBoxKVZR), 0, 0);
     g->addWidget(Edit35, 0, 1);
     const struct {
         const char* caption;
@@ -490,22 +473,22 @@ QWidget* TVzrTab::buildFactors(QWidget* parent)
     for (int i = 0; i < 9; ++i) {
         const int row = 1 + i / 3;
         const int col = (i % 3) * 2;
-        auto* l = label(QString::fromUtf8(factors[i].caption), GroupBoxKVZR);
+        auto* l = caption(QString::fromUtf8(factors[i].caption), GroupBoxKVZR);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->addWidget(l, row, col);
-        widthFor(factors[i].edit, 6);
+        fixWidthToChars(factors[i].edit, 6);
         g->addWidget(factors[i].edit, row, col + 1);
     }
     for (int col : {0, 2, 4})
         g->setColumnMinimumWidth(col, 36);
-    widthFor(Edit35, 6);
-    widthFor(Edit36, 6);
+    fixWidthToChars(Edit35, 6);
+    fixWidthToChars(Edit36, 6);
     g->addWidget(CheckBox21, 4, 0);
     g->addWidget(Edit36, 4, 1);
-    auto* prem = label(QStringLiteral("Премия по программе А, руб."), GroupBoxKVZR);
+    auto* prem = caption(QStringLiteral("Премия по программе А, руб."), GroupBoxKVZR);
     prem->setFont(bold(prem->font()));
     g->addWidget(prem, 5, 0, 1, 4);
-    widthFor(Edit134, 11);
+    fixWidthToChars(Edit134, 11);
     g->addWidget(Edit134, 5, 4, 1, 2);
     g->setColumnStretch(6, 1);
     return GroupBoxKVZR;
@@ -527,23 +510,23 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
     };
     auto money = [&](const char* name, const QString& hint) {
         QLineEdit* e = figure(name, GroupBoxBEVZR, hint);
-        widthFor(e, 9);
+        fixWidthToChars(e, 9);
         return e;
     };
     auto tariff = [&](const char* name, const QString& hint) {
         QLineEdit* e = figure(name, GroupBoxBEVZR, hint);
-        widthFor(e, 6);
+        fixWidthToChars(e, 6);
         return e;
     };
 
     // B: trip cancellation. Its inputs wait for the box.
     CheckBox14 = named(new QCheckBox(QStringLiteral("В - \"Несостоявшаяся поездка\""), GroupBoxBEVZR), "CheckBox14");
     CheckBox14->setFont(strong);
-    LabelSSB = label(QStringLiteral("Страховая сумма по программе \"В\" (стоимость тура) в рублях"), GroupBoxBEVZR, "LabelSSB");
+    LabelSSB = caption(QStringLiteral("Страховая сумма по программе \"В\" (стоимость тура) в рублях"), GroupBoxBEVZR, "LabelSSB");
     LabelSSB->setWordWrap(true);
     Edit135 = edit("Edit135", GroupBoxBEVZR, 8, QStringLiteral("Введите страховую сумму по риску \"В\" в рублях"));
     amountKeys(Edit135);
-    widthFor(Edit135, 10);
+    fixWidthToChars(Edit135, 10);
     auto* rbs = new QWidget(GroupBoxBEVZR); // one parent: the four buttons exclude each other
     rbs->setObjectName(QStringLiteral("PanelRBVZR"));
     auto* rg = new QGridLayout(rbs);
@@ -570,20 +553,20 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
     bsum->addWidget(Edit135, 0, Qt::AlignVCenter);
     v->addLayout(bsum);
     v->addWidget(rbs);
-    v->addLayout(row({label(QStringLiteral(" Тариф, %"), GroupBoxBEVZR), Edit141,
-                      label(QStringLiteral(" Премия, руб."), GroupBoxBEVZR), Edit140}));
+    v->addLayout(row({caption(QStringLiteral(" Тариф, %"), GroupBoxBEVZR), Edit141,
+                      caption(QStringLiteral(" Премия, руб."), GroupBoxBEVZR), Edit140}));
     v->addWidget(separator(GroupBoxBEVZR));
 
     // C: baggage.
     CheckBox17 = named(new QCheckBox(QStringLiteral("С - \"Утрата багажа\""), GroupBoxBEVZR), "CheckBox17");
     CheckBox17->setFont(strong);
-    Label215 = label(QStringLiteral("Страховая сумма по прогр. \"С\" (от 500 до 2500 у.е. или до 100000 руб.) Внимание! "
+    Label215 = caption(QStringLiteral("Страховая сумма по прогр. \"С\" (от 500 до 2500 у.е. или до 100000 руб.) Внимание! "
                                     "При страховании по программе А1 необходимо вводить страховую сумму в рублях, при "
                                     "страховании по программе А2 - в у.е. "),
                      GroupBoxBEVZR, "Label215");
     Label215->setWordWrap(true);
     Edit121 = edit("Edit121", GroupBoxBEVZR, 6, QStringLiteral("Введите страховую сумму по риску \"С\""));
-    widthFor(Edit121, 8);
+    fixWidthToChars(Edit121, 8);
     Edit124 = tariff("Edit124", QStringLiteral("Тариф по программе \"С\" (у.е./рублей)"));
     Edit143 = money("Edit143", QStringLiteral("Страховая премия по программе \"С\" в условных единицах"));
     Edit144 = money("Edit144", QStringLiteral("Страховая премия по программе \"С\" в рублях"));
@@ -591,10 +574,10 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
     Edit121->setEnabled(false);
     v->addWidget(CheckBox17);
     v->addWidget(Label215);
-    v->addLayout(row({label(QStringLiteral(" Сумма"), GroupBoxBEVZR), Edit121,
-                      label(QStringLiteral(" Тариф, %"), GroupBoxBEVZR), Edit124}));
-    v->addLayout(row({label(QStringLiteral(" Премия, у.е."), GroupBoxBEVZR), Edit143,
-                      label(QStringLiteral(" руб."), GroupBoxBEVZR), Edit144}));
+    v->addLayout(row({caption(QStringLiteral(" Сумма"), GroupBoxBEVZR), Edit121,
+                      caption(QStringLiteral(" Тариф, %"), GroupBoxBEVZR), Edit124}));
+    v->addLayout(row({caption(QStringLiteral(" Премия, у.е."), GroupBoxBEVZR), Edit143,
+                      caption(QStringLiteral(" руб."), GroupBoxBEVZR), Edit144}));
     v->addWidget(separator(GroupBoxBEVZR));
 
     // D: departure delay.
@@ -603,25 +586,25 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
     Edit129 = tariff("Edit129", QStringLiteral("Базовый тариф по программе \"Д\""));
     Edit145 = money("Edit145", QStringLiteral("Страховая премия по программе \"Д\" в рублях"));
     v->addWidget(CheckBox18);
-    v->addLayout(row({label(QStringLiteral(" Тариф"), GroupBoxBEVZR), Edit129,
-                      label(QStringLiteral(" Премия, руб."), GroupBoxBEVZR), Edit145}));
+    v->addLayout(row({caption(QStringLiteral(" Тариф"), GroupBoxBEVZR), Edit129,
+                      caption(QStringLiteral(" Премия, руб."), GroupBoxBEVZR), Edit145}));
     v->addWidget(separator(GroupBoxBEVZR));
 
     // E: accident. The sums are filled by territory when the box is ticked.
     CheckBox19 = named(new QCheckBox(QStringLiteral("Е - \"Страхование от несчастного случая\""), GroupBoxBEVZR),
                        "CheckBox19");
     CheckBox19->setFont(strong);
-    LabelSSE = label(QStringLiteral(" Страховая сумма по программе \"Е\""), GroupBoxBEVZR, "LabelSSE");
+    LabelSSE = caption(QStringLiteral(" Страховая сумма по программе \"Е\""), GroupBoxBEVZR, "LabelSSE");
     ComboBox1 = list("ComboBox1", GroupBoxBEVZR, {}, -1, QStringLiteral("Выберите страховую сумму по программе \"Е\""));
-    widthFor(ComboBox1, 10);
+    fixWidthToChars(ComboBox1, 10);
     LabelSSE->setEnabled(false);
     ComboBox1->setEnabled(false);
     Edit12 = tariff("Edit12", QStringLiteral("Базовый тариф по программе \"Е\""));
     Edit80 = money("Edit80", QStringLiteral("Страховая премия по программе \"Е\" в рублях"));
     v->addWidget(CheckBox19);
     v->addLayout(row({LabelSSE, ComboBox1}));
-    v->addLayout(row({label(QStringLiteral(" Тариф"), GroupBoxBEVZR), Edit12,
-                      label(QStringLiteral(" Премия, руб."), GroupBoxBEVZR), Edit80}));
+    v->addLayout(row({caption(QStringLiteral(" Тариф"), GroupBoxBEVZR), Edit12,
+                      caption(QStringLiteral(" Премия, руб."), GroupBoxBEVZR), Edit80}));
     return GroupBoxBEVZR;
 }
 
@@ -631,13 +614,13 @@ QWidget* TVzrTab::buildTotal(QWidget* parent)
     box->setObjectName(QStringLiteral("GroupBoxItogVZR"));
     auto* h = new QHBoxLayout(box);
     Edit27 = edit("Edit27", box, 255, QStringLiteral("Введите особые условия"));
-    h->addWidget(label(QStringLiteral(" Особые условия"), box));
+    h->addWidget(caption(QStringLiteral(" Особые условия"), box));
     h->addWidget(Edit27, 1);
     h->addSpacing(12);
-    auto* caption = label(QStringLiteral("ИТОГО СТРАХ. ПРЕМИЯ:"), box);
-    caption->setFont(bold(caption->font()));
-    h->addWidget(caption);
-    Label196 = label(QString(), box, "Label196");
+    auto* total = caption(QStringLiteral("ИТОГО СТРАХ. ПРЕМИЯ:"), box);
+    total->setFont(bold(total->font()));
+    h->addWidget(total);
+    Label196 = caption(QString(), box, "Label196");
     {
         QFont f = bold(Label196->font());
         f.setPointSizeF(f.pointSizeF() * 1.15);
@@ -647,7 +630,7 @@ QWidget* TVzrTab::buildTotal(QWidget* parent)
         Label196->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     h->addWidget(Label196);
-    LabelSpV = label(QString(), box, "LabelSpV");
+    LabelSpV = caption(QString(), box, "LabelSpV");
     LabelSpV->hide();
     return box;
 }

@@ -85,6 +85,10 @@ struct FtpTarget {
     // connection from blocking the program for ever.
     int connectTimeoutMs = 60000;
     int readTimeoutMs = 120000; // longest silence of the server
+    // Explicit FTPS: AUTH TLS must succeed (never a fall-back to plain text), the certificate
+    // is checked against caFile (PEM) or the system's trusted certificates.
+    bool tls = false;
+    QString caFile;
 };
 
 // Passive-mode upload of a local file, or of bytes, to target.folder + target.name.

@@ -90,6 +90,14 @@ void upload(const FtpTarget& t, QIODevice& data)
     curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
     if (t.connectTimeoutMs > 0)
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(t.connectTimeoutMs));
+    if (t.tls) {
+        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+        if (!t.caFile.isEmpty())
+            curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(t.caFile).constData());
+    }
     // Passive mode is libcurl's default (no CURLOPT_FTPPORT).
     detail::Outcome out = detail::perform(easy, {t.readTimeoutMs, nullptr});
     out.callbackError = source.error;

@@ -53,6 +53,7 @@ const TextKey kTextKeys[] = {
     {"Mail", "SmtpHost", &Settings::smtpHost},
     {"Mail", "SmtpUser", &Settings::smtpUser},
     {"Mail", "SmtpFrom", &Settings::smtpFrom},
+    {"Mail", "SmtpCaFile", &Settings::smtpCaFile},
     {"Access", "DagoCode", &Settings::dagoAccessCode},
     {"Access", "TaxiCode", &Settings::taxiAccessCode},
     {"Update", "PublicKey", &Settings::updatePublicKey},
@@ -63,6 +64,8 @@ const IntKey kIntKeys[] = {
     {"Timeouts", "VersionCheck", &Settings::versionCheckTimeoutMs},
     {"Timeouts", "VersionCommand", &Settings::versionCommandTimeoutMs},
     {"Timeouts", "ExchangeRate", &Settings::rateTimeoutMs},
+    {"Timeouts", "FtpConnect", &Settings::ftpConnectTimeoutMs},
+    {"Timeouts", "FtpRead", &Settings::ftpReadTimeoutMs},
 };
 
 struct FtpKeys {
@@ -232,6 +235,8 @@ Settings defaults()
     Settings d;
     d.calcServer = QStringLiteral("http://calc.veltara.example");
     d.versionCheckTimeoutMs = 30000;
+    d.ftpConnectTimeoutMs = 60000;
+    d.ftpReadTimeoutMs = 120000;
     d.versionCommandTimeoutMs = 15000;
     // Any server answering standard SNTP will do; a public pool keeps the clock check
     // working on an installation that names no server of its own.
@@ -284,6 +289,10 @@ Settings load(const QString& programFolder)
             readText(v, u, QStringLiteral("FtpFolderVZNOS") + n, a.folderVznos);
             readText(v, u, QStringLiteral("FtpFolderKASKO") + n, a.folderOther);
             a.port = quint16(positive(v, u, QStringLiteral("FtpPort") + n, a.port, 65535));
+            QString tls;
+            readText(v, u, QStringLiteral("FtpTls") + n, tls);
+            if (!tls.isEmpty())
+                a.tls = tls == QLatin1String("1") || tls.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
         }
         st.smtpPort = quint16(positive(v, QStringLiteral("Mail"), QStringLiteral("SmtpPort"),
                                        st.smtpPort, 65535));
@@ -346,6 +355,7 @@ QString Settings::toString() const
         add(u + QStringLiteral("FtpFolderVZR") + n, a.folderVZR);
         add(u + QStringLiteral("FtpFolderVZNOS") + n, a.folderVznos);
         add(u + QStringLiteral("FtpFolderKASKO") + n, a.folderOther);
+        add(u + QStringLiteral("FtpTls") + n, a.tls ? QStringLiteral("1") : QStringLiteral("0"));
         add(kPasswords + QLatin1Char('/') + *k.passwordKey, secret(a.password));
     }
     add(QStringLiteral("Mail/SmtpPort"), QString::number(smtpPort));

@@ -39,6 +39,9 @@ struct FtpAccount {
     QString folderVZR;
     QString folderVznos;
     QString folderOther;
+    // Explicit FTPS (AUTH TLS) with the server's certificate checked; off: plain FTP, the
+    // insurer's own interface.
+    bool tls = false;
     // Remote folder for an export kind: 4 travel, 8 premium receipts, anything else KASKO.
     QString folderFor(int kind) const;
 };
@@ -80,6 +83,8 @@ struct Settings {
     // Upload accounts: subdivision 1 uses ftp1, subdivision 3 ftp2.
     FtpAccount ftp1;
     FtpAccount ftp2;
+    int ftpConnectTimeoutMs = 0;
+    int ftpReadTimeoutMs = 0; // longest silence of the server during an upload
 
     // Mail to the underwriter.
     QString smtpHost;
@@ -87,6 +92,7 @@ struct Settings {
     QString smtpUser;
     QString smtpPassword; // secrets.ini only
     QString smtpFrom;
+    QString smtpCaFile; // trusted certificates of the mail server (PEM); empty: the system's
 
     // Proxy password of the update settings; secrets.ini only.
     QString proxyPassword;

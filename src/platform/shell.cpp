@@ -42,9 +42,11 @@ public:
     }
     QString computerName() override
     {
+        // As Windows names a workstation: the host name without its domain, at most 15
+        // characters, upper case.
         char name[256] = {};
         if (gethostname(name, sizeof name - 1) == 0)
-            return QString::fromLocal8Bit(name);
+            return QString::fromLocal8Bit(name).section(QLatin1Char('.'), 0, 0).left(15).toUpper();
         return {};
     }
     QString keyboardLayout() override

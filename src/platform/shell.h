@@ -31,6 +31,7 @@ bool openUrl(const QString& url);
 bool isWebAddress(const QString& url);
 bool startDetached(const QString& program, const QStringList& args = {});
 QString userName();
+// The host name as Windows gives a computer name: no domain, 15 characters, upper case.
 QString computerName();
 QString keyboardLayout();
 

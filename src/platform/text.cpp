@@ -222,30 +222,6 @@ char cp1251Byte(char32_t c)
     return '?';
 }
 
-QString xmlEscaped(const QString& s, bool quote)
-{
-    QString out;
-    out.reserve(s.size());
-    for (const QChar ch : s) {
-        const char16_t c = ch.unicode();
-        switch (c) {
-        case u'&': out += QLatin1String("&amp;"); break;
-        case u'<': out += QLatin1String("&lt;"); break;
-        case u'>': out += QLatin1String("&gt;"); break;
-        case u'"':
-            if (quote)
-                out += QLatin1String("&quot;");
-            else
-                out += ch;
-            break;
-        default:
-            if (c >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r')
-                out += ch;
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 // ---- Numbers ---------------------------------------------------------------------------
@@ -433,16 +409,24 @@ QString dateInWords(const QDate& d)
 
 QByteArray toCp1251(const QString& s)
 {
-    QByteArray out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        char32_t c = s[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(s[i].unicode(), s[i + 1].unicode());
+    // Written through a pointer: export files run to tens of megabytes.
+    QByteArray out(s.size(), Qt::Uninitialized);
+    char* o = out.data();
+    const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = p[i];
+        if (c < 0x80) {
+            *o++ = char(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            c = QChar::surrogateToUcs4(char16_t(c), p[i + 1]);
             ++i;
         }
-        out += cp1251Byte(c);
+        *o++ = cp1251Byte(c);
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -459,7 +443,44 @@ QString fromCp1251(const QByteArray& bytes)
 
 QString joinLines(const QStringList& lines) { return lines.join(QLatin1String(kCrLf)); }
 
-QString xmlText(const QString& s) { return xmlEscaped(s, false); }
-QString xmlAttribute(const QString& s) { return xmlEscaped(s, true); }
+void appendXml(QString& out, QStringView s, bool quote)
+{
+    const char16_t* p = s.utf16();
+    const qsizetype n = s.size();
+    qsizetype plain = 0; // start of the run of characters copied as they are
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c >= 0x20 && c != u'&' && c != u'<' && c != u'>' && (c != u'"' || !quote))
+            continue;
+        if (c < 0x20 && (c == u'\t' || c == u'\n' || c == u'\r'))
+            continue;
+        out.append(s.mid(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+        case u'&': out += QLatin1String("&amp;"); break;
+        case u'<': out += QLatin1String("&lt;"); break;
+        case u'>': out += QLatin1String("&gt;"); break;
+        case u'"': out += QLatin1String("&quot;"); break;
+        default: break; // a control character XML 1.0 forbids is dropped
+        }
+    }
+    out.append(s.mid(plain));
+}
+
+QString xmlText(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    appendXml(out, s, false);
+    return out;
+}
+
+QString xmlAttribute(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    appendXml(out, s, true);
+    return out;
+}
 
 } // namespace vlt::text

@@ -114,5 +114,7 @@ QString joinLines(const QStringList& lines);
 // so a stray one pasted into a name cannot make the document ill-formed.
 QString xmlText(const QString& s);
 QString xmlAttribute(const QString& s);
+// The same escapes appended to out (quote: also the double quote), without a copy of their own.
+void appendXml(QString& out, QStringView s, bool quote = false);
 
 } // namespace vlt::text

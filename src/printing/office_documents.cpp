@@ -1,7 +1,10 @@
 #include "printing/office_documents.h"
+#include "printing/kasko_application_form.h"
 #include "printing/print_panel.h"
+#include "printing/print_values.h"
 
 #include "calc/frame_panels.h"
+#include "calc/tab_state.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -14,14 +17,15 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "rules/printing/kasko_documents.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 #include "shell/menu_handlers.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
+#include <QHash>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -71,13 +75,6 @@ bool saved(TForm1* form)
 {
     Dataset* t = DataModule20->ADOTableDogovorKASKO;
     return t->isActive() && !t->isEmpty() && t->asString(QStringLiteral("Num")) == form->kasko->data->EditNumKASKO->text();
-}
-
-Dataset* subdivisionRow()
-{
-    Dataset* q = DataModule20->ADOQueryNastroyki;
-    q->open();
-    return q;
 }
 
 DocumentState state(TForm1* form)
@@ -152,21 +149,37 @@ Subdivision subdivisionOf(Dataset* q)
     return s;
 }
 
-// An amount shown on the tab; a text that is not a number ends the command with the
-// conversion error.
-text::Money amountOf(const QString& shown)
-{
-    const text::Parsed<text::Money> m = text::parseMoney(shown);
-    if (!m.ok())
-        throw Error(QStringLiteral("\"%1\" не является числом").arg(shown));
-    return m.value;
-}
-
 } // namespace
 
 void PrintPrVZR()
 {
     shellwin::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
+}
+
+namespace {
+
+QHash<int, std::function<void()>>& applicationPrinters()
+{
+    static QHash<int, std::function<void()>> p;
+    return p;
+}
+
+} // namespace
+
+void setApplicationPrinter(int tab, std::function<void()> print)
+{
+    if (print)
+        applicationPrinters().insert(tab, std::move(print));
+    else
+        applicationPrinters().remove(tab);
+}
+
+void M_ZClick(TForm1* form)
+{
+    hidePrintPanel();
+    const auto it = applicationPrinters().constFind(form->PageControl1->currentIndex());
+    if (it != applicationPrinters().constEnd())
+        (*it)();
 }
 
 void M_PRFBClick(TForm1* form)
@@ -272,6 +285,7 @@ void wireOfficeDocuments(TForm1* form)
     // The print panel's links and the print menu's items run these through the panel.
     if (QAction* a = form->menu[QStringLiteral("M_VZR_Usl")])
         QObject::connect(a, &QAction::triggered, form, vlt::guarded([](bool) { PrintPrVZR(); }));
+    setApplicationPrinter(calc::VZR, [] { PrintPrVZR(); });
     setDocumentHandler(Document::RulesExtract, [form] { M_PRFBClick(form); });
     setDocumentHandler(Document::Contract, [form] { M_DClick(form); });
     setDocumentHandler(Document::Invoice, [form] { M_ScClick(form); });

@@ -10,6 +10,11 @@ namespace vlt::printing {
 
 // Travel insurance rules (Help menu, the VZR tab's application link).
 void PrintPrVZR();
+// The application link and items (M_Z, M_U, Label69): on the VZR tab the travel rules.
+void M_ZClick(TForm1* form);
+// The application (M_Z) of one tab: the KASKO application, the travel rules on the VZR tab;
+// nullptr removes it. A tab without one prints nothing.
+void setApplicationPrinter(int tab, std::function<void()> print);
 // Accident rules extract (menu M_PRFB, panel link Label244).
 void M_PRFBClick(TForm1* form);
 // Half-price programme agreement (ImageDS50 on PanSkid).

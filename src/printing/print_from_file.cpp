@@ -2,8 +2,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/report/preview.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

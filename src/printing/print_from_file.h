@@ -3,7 +3,7 @@
 // that a preview of the program saved are shown again in the preview, from which the user
 // prints.
 #include "platform/report/report.h"
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 // The print-from-file form: it only holds the empty report whose page store takes the file's
 // pages; it is never shown itself.

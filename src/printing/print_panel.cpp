@@ -8,9 +8,9 @@
 #include "printing/policy_print.h"
 #include "printing/print_from_file.h"
 #include "rules/printing/print_panel_rules.h"
-#include "shell/activation.h"
+#include "app/activation.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QEvent>

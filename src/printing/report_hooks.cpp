@@ -2,9 +2,9 @@
 
 #include "platform/data/dataset.h"
 #include "rules/printing/report_hooks_rules.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 namespace vlt::printing {
 

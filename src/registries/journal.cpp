@@ -1,19 +1,17 @@
 #include "registries/journal.h"
 
-#include "calc/change_mode.h"
-#include "calc/tab_state.h"
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "registries/contract_link.h"
 #include "registries/journal_actions.h"
-#include "registries/reopen.h"
 #include "rules/registries/journal_rules.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/help.h"
+#include "app/windows.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,6 +26,8 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+
+using vlt::widgets::named;
 
 namespace journal = vlt::rules::journal;
 using vlt::data::Dataset;
@@ -95,10 +95,6 @@ TFDSList::TFDSList(QWidget* parent)
 
 void TFDSList::build()
 {
-    const auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     QHBoxLayout* keys = buildList(
         grid(),
         [&](QHBoxLayout* row) {
@@ -143,6 +139,7 @@ void TFDSList::build()
     ProlKey = named(new QPushButton(QStringLiteral("Ввести на основании"), this), "ProlKey");
     ProlKey->setAutoDefault(false);
     keys->insertWidget(keys->indexOf(DeleteKey), ProlKey);
+    vlt::widgets::tabOrder({EditKey, ProlKey, DeleteKey});
     ButHelp = named(new QPushButton(QStringLiteral("Справка"), this), "ButHelp");
     ButHelp->setAutoDefault(false);
     keys->addWidget(ButHelp);
@@ -207,7 +204,7 @@ void TFDSList::showEvent(QShowEvent* event)
         Edit1->clear();
         DataModule20->ADOTableVidDS->open();
         if (DSListVid == 0)
-            DBLVidDS->setKeyValue(qlonglong(Form1->PageControl1->currentIndex() + 1));
+            DBLVidDS->setKeyValue(qlonglong(vlt::registries::contractContext().tab + 1));
         listing_ = false;
         GridDS();
     });
@@ -282,15 +279,17 @@ void TFDSList::OpenKeyClick()
     const int kind = DSListVid;
     // The journal closes first: the tab's frame runs with the main window in front.
     accept();
-    vlt::registries::reopen::openContract(Form1, kind, kod, vlt::registries::reopen::Mode::View);
+    if (const auto& open = vlt::registries::journalRequests().open)
+        open(kind, kod, vlt::registries::OpenMode::View);
 }
 
 void TFDSList::EditKeyClick()
 {
     const QVariant kod = currentKey();
     const int kind = DSListVid;
-    if (vlt::dlg::yesNo(vlt::calc::kChangeQuestion))
-        vlt::registries::reopen::openContract(Form1, kind, kod, vlt::registries::reopen::Mode::Change);
+    if (vlt::dlg::yesNo(journal::kChangeQuestion))
+        if (const auto& open = vlt::registries::journalRequests().open)
+            open(kind, kod, vlt::registries::OpenMode::Change);
     accept();
 }
 
@@ -303,7 +302,8 @@ void TFDSList::ProlKeyClick()
         ? q->value(QStringLiteral("PriznakDog"))
         : QVariant();
     accept();
-    vlt::registries::actions::enterOnBasis(Form1, kind, kod, sign);
+    if (const auto& enter = vlt::registries::journalRequests().enterOnBasis)
+        enter(kind, kod, sign);
 }
 
 void TFDSList::DeleteKeyClick()

@@ -1,6 +1,8 @@
 #include "registries/journal_actions.h"
 
+#include "calc/dago_tab.h"
 #include "calc/new_calculation_resets.h"
+#include "calc/ns_tab.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_state.h"
@@ -12,11 +14,10 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
 #include "registries/reopen.h"
-#include "registries/reopen_hooks.h"
 #include "rules/registries/journal_rules.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,30 +30,6 @@ namespace vlt::registries::actions {
 namespace calc = vlt::calc;
 namespace journal = vlt::rules::journal;
 using vlt::data::Dataset;
-
-int markDeleted(int kind, const QVariant& kod)
-{
-    const QString table = journal::tableOf(kind);
-    if (table.isEmpty() || !kod.isValid() || kod.isNull())
-        return 0;
-    vlt::data::Connection& c = *DataModule20->ADOConnection1;
-    int marked = 0;
-    {
-        vlt::data::Transaction t(c);
-        if (kind == journal::KASKO || kind == journal::VZR)
-            c.execute(QStringLiteral("UPDATE Lica SET Del=1 WHERE VidDog=(SELECT Vid FROM %1 WHERE Kod=:DS) "
-                                     "AND DogStrah=:DS")
-                          .arg(table),
-                      {{QStringLiteral("DS"), kod}});
-        marked = c.execute(QStringLiteral("UPDATE %1 SET Del=1 WHERE Kod=:pKod").arg(table), {{QStringLiteral("pKod"), kod}});
-        t.commit();
-    }
-    // The datasets of those tables read the rows again when next asked; a buffer stays.
-    for (Dataset* d : {DataModule20->ADOTableLica, calc::liverow::of(Form1, kind - 1).table})
-        if (d && d->isActive())
-            d->invalidate();
-    return marked;
-}
 
 namespace {
 
@@ -184,7 +161,7 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
         uncheck(form, {"CB_KassaDAGO"});
         text(form, "EditKvitDAGO", QString());
         text(form, "EditOsnDAGO", numOld);
-        hooks::RaschetDAGO(form);
+        form->dago->RaschetDAGO();
         break;
     case journal::VZR:
         text(form, "EditNumVZR", QStringLiteral("000"));
@@ -219,7 +196,7 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
     }
     reopen::fillPersons(form, kind, kod, false);
     if (kind == journal::NS)
-        hooks::NSTarif(form);
+        form->ns->NSTarif();
     DataModule20->ADOQuery->close();
     form->TabControl();
 }

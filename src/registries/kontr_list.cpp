@@ -1,22 +1,15 @@
 #include "registries/kontr_list.h"
 
-#include "calc/avia_tab.h"
-#include "calc/frame_panels.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/ns_tab.h"
-#include "calc/rjd_tab.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/dataset_model.h"
 #include "platform/widgets/image_button.h"
-#include "registries/kontr_pick.h"
+#include "registries/contract_link.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/help.h"
 #include "registries/kontrag.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 // The counterparty card
 #include "registries/kontrag.h"
 
@@ -146,7 +139,22 @@ void TFKontrList::HelpKeyClick() { vlt::help::openTopic(QStringLiteral("interfac
 
 void TFKontrList::SelectKeyClick()
 {
-    if (vlt::registries::pickCurrentCounterparty())
+    using namespace vlt::registries;
+    Dataset* k = kontragent();
+    const CounterpartyRole role = roleOf(KontrSelMode);
+    // An empty list has nothing to pick; browsing still closes.
+    if (!k->isActive() || k->isEmpty()) {
+        if (role == Browse)
+            accept();
+        return;
+    }
+    if (k->asBool(QStringLiteral("Del"))) {
+        vlt::dlg::message(kMarkedRefusal);
+        return;
+    }
+    // The contract takes the key; a refusal (its message shown) keeps the list open.
+    if (role == Browse
+        || counterpartyPicked({k->value(QStringLiteral("Kod")), int(k->asInt(QStringLiteral("TipKontragenta"))), role}))
         accept();
 }
 
@@ -217,34 +225,6 @@ void TFKontrList::RestoreKeyClick()
 
 namespace vlt::registries {
 
-namespace {
-
-// A plain caption that opens something when clicked.
-class TClickCaption : public QObject {
-public:
-    TClickCaption(QLabel* label, std::function<void()> onClick) : QObject(label), onClick_(std::move(onClick))
-    {
-        label->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* label = static_cast<QLabel*>(watched);
-        if (event->type() == QEvent::MouseButtonRelease && label->isEnabled()) {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::LeftButton && label->rect().contains(e->position().toPoint()))
-                runGuarded(onClick_);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
-} // namespace
-
 void browseCounterparties()
 {
     KontrSelMode = Browse;
@@ -256,28 +236,6 @@ void pickCounterparty(int role)
     FKontrList->SelectKey->show();
     KontrSelMode = role;
     FKontrList->exec();
-}
-
-void wireCounterpartyPickers(TForm1* form)
-{
-    const char* const kWired = "vltCounterpartyPickersWired";
-    if (form->property(kWired).toBool())
-        return;
-    form->setProperty(kWired, true);
-
-    QObject::connect(form->menu[QStringLiteral("M_Kontr")], &QAction::triggered, form,
-                     guarded([](bool) { browseCounterparties(); }));
-    QObject::connect(form->frame->Image9, &widgets::ImageButton::clicked, form, guarded([] { browseCounterparties(); }));
-    new TClickCaption(form->frame->Label48, [] { browseCounterparties(); });
-
-    const auto picker = [form](QPushButton* button, CounterpartyRole role) {
-        QObject::connect(button, &QPushButton::clicked, form, guarded([role](bool) { pickCounterparty(role); }));
-    };
-    picker(form->frame->Button3, Policyholder);
-    picker(form->kasko->data->Button4, Beneficiary);
-    picker(form->ns->Button10, NsBeneficiary);
-    picker(form->avia->Button2, AviaInsured);
-    picker(form->rjd->Button9, RjdInsured);
 }
 
 } // namespace vlt::registries

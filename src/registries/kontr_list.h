@@ -11,7 +11,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
-class TForm1;
 
 namespace vlt::widgets { class DatasetModel; }
 
@@ -56,9 +55,5 @@ namespace vlt::registries {
 void browseCounterparties();
 // Opens the list modally as a picker in a role: the select button shows, the role is set.
 void pickCounterparty(int role);
-// Connects the openers of the list: the main menu's "Контрагенты", the tool bar's
-// counterparty picture and caption, and the "..." buttons of the product tabs. Called once
-// after the main window and FKontrList exist; a second call changes nothing.
-void wireCounterpartyPickers(TForm1* form);
 
 } // namespace vlt::registries

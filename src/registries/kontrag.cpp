@@ -1,18 +1,19 @@
 #include "registries/kontrag.h"
 
-#include "calc/opis_kbm.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "rules/registries/lat_to_rus.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "registries/contract_link.h"
+#include "registries/opis_kbm.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -91,9 +92,7 @@ TFKontrag::TFKontrag(QWidget* parent) : TVltWindow(QStringLiteral("FKontrag"), Q
         return c;
     };
     auto label = [&](const char* name, const QString& text, QWidget* owner, QWidget* field) {
-        auto* l = new QLabel(text, owner);
-        l->setObjectName(QLatin1String(name));
-        l->setBuddy(field);
+        QLabel* l = vlt::widgets::caption(text, owner, name, field);
         labels_.insert(field, l);
         return l;
     };
@@ -324,7 +323,7 @@ int TFKontrag::type() const
     return k.isValid() && !k.isNull() ? k.toInt() : 0;
 }
 
-int TFKontrag::tab() const { return Form1 && Form1->PageControl1 ? Form1->PageControl1->currentIndex() : kTabKasko; }
+int TFKontrag::tab() const { return vlt::registries::contractContext().tab; }
 
 Card TFKontrag::card()
 {

@@ -3,7 +3,7 @@
 // its opener has put into insert or edit state. OK checks and posts; every other way of
 // closing drops what was not posted. A black-listed person is never saved.
 #include "rules/registries/kontrag_checks.h"
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QHash>
 

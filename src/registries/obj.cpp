@@ -1,7 +1,5 @@
 #include "registries/obj.h"
 
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -10,11 +8,12 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "platform/widgets/form_builder.h"
+#include "registries/contract_link.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,11 +57,11 @@ public:
     }
 };
 
-void paint(QWidget* w, vlt::calc::required::Mark m)
+void paint(QWidget* w, vlt::widgets::RequiredMark m)
 {
     QPalette p = w->palette();
-    const QColor c = m == vlt::calc::required::Mark::White ? QApplication::palette().color(QPalette::Base)
-                                                            : QColor(vlt::calc::required::colorOf(m));
+    const QColor c = m == vlt::widgets::RequiredMark::White ? QApplication::palette().color(QPalette::Base)
+                                                            : QColor(vlt::widgets::colorOf(m));
     p.setColor(QPalette::Base, c);
     w->setPalette(p);
 }
@@ -174,7 +173,9 @@ TFObj::TFObj(QWidget* parent)
             auto* n = new QLabel(QStringLiteral(" Номер"), this);
             n->setObjectName(QStringLiteral("Label") + QLatin1String(name) + QStringLiteral("_N"));
             n->setBuddy(number);
-            docs->addWidget(l, row, 0);
+            n->setIndent(6); // clear of the series field before it
+            // Right-aligned, so that each "Серия" of the caption stands beside its own field.
+            docs->addWidget(l, row, 0, Qt::AlignRight | Qt::AlignVCenter);
             docs->addWidget(series, row, 1);
             docs->addWidget(n, row, 2);
             docs->addWidget(number, row, 3);
@@ -203,6 +204,9 @@ TFObj::TFObj(QWidget* parent)
         g->addLayout(day, r + 1, 1);
     }
     r += 2;
+    // Tab reads the two document rows first, then the row of their dates.
+    vlt::widgets::tabOrder({DBEditPTS_S, DBEditPTS_N, DBEditSvid_S, DBEditSvid_N, DBDateTimePTSDate, DBCheckBoxPTS,
+                            DBDateTimeSvidDate, DBEditMassaMax});
     cell(caption(QStringLiteral(" Разрешенная максимальная масса (для грузовых ТС)*"), DBEditMassaMax), DBEditMassaMax,
          0, 2);
     r += 2;
@@ -328,8 +332,7 @@ obj::Card TFObj::card() const
     c.godV = DBEditGodV->text();
     c.vin = DBEditVIN->text();
     c.regZnak = DBEditRegZnak->text();
-    c.prolongation = Form1 && Form1->kasko
-        && Form1->kasko->calc->CB_Priznak->currentText() == vlt::calc::required::kProlongation;
+    c.prolongation = vlt::registries::contractContext().kaskoProlongation;
     c.electronicPassport = DBCheckBoxPTS->isChecked();
     c.ptsS = DBEditPTS_S->text();
     c.ptsN = DBEditPTS_N->text();
@@ -360,19 +363,14 @@ void TFObj::FormActivate()
 {
     Dataset* ds = zts();
     // An empty card takes what the KASKO tab already knows of the vehicle.
-    if (Form1 && Form1->kasko) {
-        TKaskoCalcPage* calc = Form1->kasko->calc;
-        if (DBEditObject->text().isEmpty()) {
-            // Without a make there is nothing to write: a lone blank would pass for a name.
-            const QString name = (calc->DBL_Marka->shownText() + QLatin1Char(' ') + calc->DBL_Model->shownText()).trimmed();
-            if (!name.isEmpty())
-                DBEditObject->setText(name);
-        }
-        if (DBEditGodV->text().isEmpty()) {
-            // The list holds years in some branches and ages in others; the field is a year.
-            if (const auto year = obj::yearOfChoice(calc->ComboBox3->currentText(), vlt::clk::today().year()))
-                DBEditGodV->setText(QString::number(*year));
-        }
+    const vlt::registries::ContractContext contract = vlt::registries::contractContext();
+    // Without a make there is nothing to write: a lone blank would pass for a name.
+    if (DBEditObject->text().isEmpty() && !contract.kaskoVehicle.isEmpty())
+        DBEditObject->setText(contract.kaskoVehicle);
+    if (DBEditGodV->text().isEmpty()) {
+        // The list holds years in some branches and ages in others; the field is a year.
+        if (const auto year = obj::yearOfChoice(contract.kaskoYear, vlt::clk::today().year()))
+            DBEditGodV->setText(QString::number(*year));
     }
     But_TAXI->setVisible(ds && stored(QStringLiteral("Taxi")) && ds->asBool(QStringLiteral("Taxi")));
     DBEditPTS_S->setVisible(!DBCheckBoxPTS->isChecked());
@@ -396,7 +394,7 @@ void TFObj::ZapObj()
     f.kuzov = !DBEditKuzov->text().isEmpty();
     f.nomerShassi = !DBEditNomerShassi->text().isEmpty();
     f.electronicPassport = DBCheckBoxPTS->isChecked();
-    f.tab = Form1 && Form1->PageControl1 ? Form1->PageControl1->currentIndex() : 0;
+    f.tab = vlt::registries::contractContext().tab;
     for (const auto& [field, mark] : obj::colouring(f))
         paint(controlOf(field), mark);
 }

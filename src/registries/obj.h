@@ -4,7 +4,7 @@
 // the plate and the VIN, checks, tests the vehicle black list (which also holds the register
 // of taxi companies) and posts; every other way of closing drops what was not posted.
 #include "registries/obj_checks.h"
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QHash>
 

@@ -71,9 +71,9 @@ ListVerdict listVerdict(bool listed, std::optional<int> kind, bool taxiOverride)
     return taxiOverride ? ListVerdict::Pass : ListVerdict::Taxi;
 }
 
-QList<std::pair<Field, vlt::calc::required::Mark>> colouring(const Filled& f)
+QList<std::pair<Field, vlt::widgets::RequiredMark>> colouring(const Filled& f)
 {
-    using vlt::calc::required::Mark;
+    using Mark = vlt::widgets::RequiredMark;
     const auto need = [](bool filled) { return filled ? Mark::Green : Mark::Pink; };
     const bool cargo = f.tab == kTabCargo;
     return {

@@ -2,7 +2,7 @@
 // The vehicle card's rules without the window: how the plate and the VIN are written, the
 // year a KASKO age choice stands for, the checks of OK in their order, what the vehicle black
 // list decides, and how the fields are coloured.
-#include "calc/required_rules.h"
+#include "platform/widgets/required_mark.h"
 
 #include <QDate>
 #include <QList>
@@ -82,6 +82,6 @@ struct Filled {
 
 enum class Field { TS, GodV, RegZnak, VIN, PTS_S, PTS_N, Svid_S, Svid_N, PTS_V, Svid_V, Kuzov, NomerShassi };
 // One mark per coloured field; the engine number, mass and seats are never coloured.
-QList<std::pair<Field, vlt::calc::required::Mark>> colouring(const Filled& f);
+QList<std::pair<Field, vlt::widgets::RequiredMark>> colouring(const Filled& f);
 
 } // namespace vlt::obj

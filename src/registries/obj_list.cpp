@@ -1,18 +1,14 @@
 #include "registries/obj_list.h"
 
-#include "calc/frame_panels.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/dataset_model.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "registries/contract_link.h"
 #include "registries/obj.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
-#include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QColor>
@@ -222,27 +218,7 @@ void TFObjList::SelectKeyClick()
 void TFObjList::pickIntoContract()
 {
     Dataset* t = zts();
-    const QVariant kod = t->value(QStringLiteral("Kod"));
-    const bool taxi = t->asBool(QStringLiteral("Taxi"));
-    // The look-up writes the key into the row its tab holds in insert or edit state.
-    Form1->frame->DBLookupObject->setKeyValue(kod);
-    switch (Form1->PageControl1->currentIndex()) {
-    case vlt::calc::KASKO: {
-        TKaskoCalcPage* calc = Form1->kasko->calc;
-        if (taxi)
-            calc->DBL_CelIsp->setKeyValue(vlt::obj::kPurposeTaxi);
-        // The purpose of use now follows the vehicle, until a new calculation.
-        calc->DBL_CelIsp->setReadOnly(true);
-        calc->RaschetKASKO();
-        Form1->ZapKASKO();
-        break;
-    }
-    case vlt::calc::DAGO:
-        Form1->ZapDAGO();
-        break;
-    default:
-        break;
-    }
+    vlt::registries::vehiclePicked({t->value(QStringLiteral("Kod")), t->asBool(QStringLiteral("Taxi"))});
 }
 
 namespace vlt::registries {
@@ -258,17 +234,6 @@ void pickVehicle()
     FObjList->SelectKey->show();
     ObjSelMode = 1;
     FObjList->exec();
-}
-
-void wireVehiclePickers(TForm1* form)
-{
-    const char* const kWired = "vltVehiclePickersWired";
-    if (form->property(kWired).toBool())
-        return;
-    form->setProperty(kWired, true);
-    QObject::connect(form->menu[QStringLiteral("M_Object")], &QAction::triggered, form,
-                     guarded([](bool) { browseVehicles(); }));
-    QObject::connect(form->frame->Button5, &QPushButton::clicked, form, guarded([](bool) { pickVehicle(); }));
 }
 
 } // namespace vlt::registries

@@ -14,7 +14,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
-class TForm1;
 
 namespace vlt::widgets { class DatasetModel; }
 
@@ -48,7 +47,7 @@ private:
     void clearSearch();
     void sortBy(int column) override;
     void openCard();
-    // The pick of role 1: the vehicle into the live contract row of the current tab.
+    // The pick of role 1: the vehicle handed to the contract being entered.
     void pickIntoContract();
 };
 
@@ -71,9 +70,5 @@ namespace vlt::registries {
 void browseVehicles();
 // Opens the list modally as the picker of the current contract's vehicle (role 1).
 void pickVehicle();
-// Connects the openers of the list: the main menu's "Объекты страхования" and the "..."
-// button beside the insured-object look-up. Called once after the main window and FObjList
-// exist; a second call changes nothing.
-void wireVehiclePickers(TForm1* form);
 
 } // namespace vlt::registries

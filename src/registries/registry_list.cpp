@@ -3,6 +3,7 @@
 #include "platform/data/dataset.h"
 #include "platform/busy.h"
 #include "platform/errors.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QAction>
 #include <QColor>
@@ -17,6 +18,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+using vlt::widgets::named;
 
 namespace vlt::registries {
 
@@ -81,10 +84,6 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
                                       const std::function<void(QHBoxLayout*)>& searchRow,
                                       const QList<Column>& columns)
 {
-    auto named = [](auto* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
     auto* v = new QVBoxLayout(this);
 
     Label2 = named(new QLabel(QStringLiteral(

@@ -3,7 +3,7 @@
 // deletion mark, the keys and their popup menu; and the small row operations they all use.
 #include "platform/busy.h"
 #include "platform/widgets/dataset_model.h"
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QList>
 #include <QVariant>

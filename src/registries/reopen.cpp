@@ -1,10 +1,14 @@
 #include "registries/reopen.h"
 
 #include "calc/change_mode.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
+#include "calc/ns_tab.h"
+#include "calc/vzr_tab.h"
 #include "calc/tab_control.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_state.h"
@@ -17,11 +21,10 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
 #include "registries/pick_roles.h"
-#include "registries/reopen_hooks.h"
 #include "rules/shell/date_routines.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include "platform/errors.h"
 
@@ -153,7 +156,9 @@ void applyAll(TForm1* form, Dataset* row, std::initializer_list<Copy> list)
         apply(form, row, c);
 }
 
-// ---- per kind, in the order of the copy
+} // namespace
+
+// ---- per kind, in the order of the copy (the tabs' units call them)
 
 void kasko(TForm1* form, Dataset* r)
 {
@@ -175,11 +180,11 @@ void kasko(TForm1* form, Dataset* r)
                        {"SrokStrah", "DBL_SrokStrah", Op::Key}, {"VidSS", "RadioGroup6", Op::Index},
                        {"Iznos", "RadioGroup2", Op::Index}, {"UTS", "RG_UTS", Op::Index},
                        {"FormaVozm", "RadioGroup7", Op::Index}, {"KolvoVodit", "ComboBox11", Op::Index}});
-    hooks::KolVod(form);
+    c->KolVod();
     applyAll(form, r, {{"Staz", "DBL_Staz", Op::Key}, {"UslovieStaz", "ComboBox17", Op::Index}});
-    hooks::Staz(form);
+    c->Staz();
     applyAll(form, r, {{"Age", "DBL_Age", Op::Key}, {"UslovieAge", "ComboBox23", Op::Index}});
-    hooks::Vozr(form);
+    c->Vozr();
     applyAll(form, r, {{"RegS", "DBL_RegS", Op::Key}, {"UslRegS", "ComboBoxRSU", Op::Index}});
     const double deductible = r->asDouble(QStringLiteral("OFranshiza"));
     c->Label39->setText(deductible > 0 ? vlt::text::fixed(deductible) : QString());
@@ -210,7 +215,7 @@ void kasko(TForm1* form, Dataset* r)
               {"Kaz", "Edit88", Op::Text},        {"KProl", "Edit70", Op::Text},      {"Kkv", "Edit76", Op::Text},
               {"KomSkidka", "Edit156", Op::Text}, {"ItogTarif", "LabelT", Op::Text},  {"StrahPrem", "LabelSpK", Op::Fixed},
               {"StrahPr", "LabelSpKO", Op::Fixed}, {"StrahPr", "Label9", Op::Money}, {"Rass", "DBL_Rass", Op::Key}});
-    hooks::RassKASKO(form);
+    c->RassKASKO();
     apply(form, r, {"SP1", "Edit81", Op::Text});
     if (r->asInt(QStringLiteral("Rass")) > 0)
         applyAll(form, r, {{"SP2", "Edit82", Op::Text}, {"SP2Date", "DBDateTimeKASKOv2", Op::Date},
@@ -225,13 +230,12 @@ void kasko(TForm1* form, Dataset* r)
     if (r->asBool(QStringLiteral("PrNeobFran"))) {
         c->Label35->setText(vlt::text::fixed(r->asDouble(QStringLiteral("NFranshiza"))));
         c->Label35->show();
-        // The optional-deductible window's own choices, where that window has them.
-        if (QWidget* kind = control(form, "CB_VidFran"))
-            apply(form, r, {"VidNFran", "CB_VidFran", Op::Index}), (void)kind;
-        if (r->asInt(QStringLiteral("VarRas")) != 0)
+        const bool lastYear = r->asInt(QStringLiteral("VarRas")) != 0;
+        if (FNFran)
+            FNFran->restoreChoice(int(r->asInt(QStringLiteral("VidNFran"))),
+                                  lastYear ? QVariant() : r->value(QStringLiteral("IndNFran")));
+        if (lastYear)
             c->CheckBox16->setEnabled(false);
-        else if (control(form, "DBL_NFran"))
-            apply(form, r, {"IndNFran", "DBL_NFran", Op::Key});
     } else {
         c->Label35->hide();
     }
@@ -328,7 +332,7 @@ void ns(TForm1* form, Dataset* r)
     if (r->asInt(QStringLiteral("Rass")) == 1)
         applyAll(form, r, {{"SP1", "Edit63", Op::Text}, {"SP2", "Edit66", Op::Text},
                            {"SP2Date", "DBDateTimeNSSP2", Op::Date}});
-    hooks::ProgNS(form);
+    form->ns->ProgNS();
     applyAll(form, r,
              {{"Tarif", "EditTarNS", Op::Text},    {"K1", "EditNS_K1", Op::Text},     {"K2", "EditNS_K2", Op::Text},
               {"K3", "EditNS_K3", Op::Text},       {"K4", "EditNS_K4", Op::Text},     {"K5", "EditNS_K5", Op::Text},
@@ -374,6 +378,8 @@ void receipt(TForm1* form, Dataset* r)
               {"PredDate", "DBDateTimeVznPred", Op::Date}});
 }
 
+namespace {
+
 // The journal's flags before the copy.
 void setFlags(int tab, Mode mode)
 {
@@ -381,15 +387,6 @@ void setFlags(int tab, Mode mode)
         calc::tabflags::journalOpen(tab);
     else
         calc::tabflags::journalChange(tab);
-    if (tab == calc::KASKO) {
-        if (mode == Mode::View)
-            StrahInVod = false;
-        PrMsgRegKASKO = true;
-        PrMsgSkidKASKO = false;
-        KItogKASKO = 0;
-    }
-    if (tab == calc::NS && mode == Mode::View)
-        PrMsgRegKASKO = true;
 }
 
 // The tab's table onto the saved row. A buffer of the tab is given up first: the tab now
@@ -408,26 +405,12 @@ bool position(Dataset* table, int tab, const QVariant& kod)
     return table->locate(QStringLiteral("Kod"), kod);
 }
 
-void scrollKaskoToTop(TForm1* form)
-{
-    for (QScrollArea* a : form->kasko->findChildren<QScrollArea*>())
-        a->ensureVisible(0, 0);
-}
-
 } // namespace
 
 void copyRow(TForm1* form, int tab, Dataset* row)
 {
-    switch (tab) {
-    case calc::KASKO: kasko(form, row); break;
-    case calc::DAGO: dago(form, row); break;
-    case calc::VZR: vzr(form, row); break;
-    case calc::NS: ns(form, row); break;
-    case calc::AVIA: passenger(form, row, true); break;
-    case calc::RJD: passenger(form, row, false); break;
-    case calc::Vzn: receipt(form, row); break;
-    default: break;
-    }
+    if (calc::ProductUnit* unit = form->unit(tab))
+        unit->reopen(row);
 }
 
 void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
@@ -436,7 +419,7 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
     q->close();
     vlt::widgets::StringGrid* grid = nullptr;
     if (kind == calc::productCode(calc::KASKO)) {
-        hooks::DelKASKOLica(form);
+        form->kasko->calc->DelKASKOLica();
         grid = qobject_cast<vlt::widgets::StringGrid*>(control(form, "StringGridKASKO"));
         q->setSql(QStringLiteral(
             "SELECT FIO, DataR, DataStaz, SerVU, VodUdostov, Kontragent.Kbm AS Kbm, Kontragent.Kod AS Kod, SP,\n"
@@ -445,14 +428,14 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
             "WHERE Lica.DogStrah=:pDS AND Lica.VidDog=1 AND Lica.Kontr=Kontragent.Kod AND Lica.Del=0\n"
             "ORDER BY Lica.Kod"));
     } else if (kind == calc::productCode(calc::VZR)) {
-        hooks::DelVZRLica(form);
+        form->vzr->DelVZRLica();
         grid = qobject_cast<vlt::widgets::StringGrid*>(control(form, "StringGridVZR"));
         q->setSql(QStringLiteral("SELECT FIO, DataR, KA2, KA6, SP, Kontragent.Kod AS Kod, SeriyaP, NomerP, Kategory\n"
                                  "FROM Kontragent, Lica\n"
                                  "WHERE Lica.DogStrah=:pDS AND Lica.VidDog=4 AND Lica.Kontr=Kontragent.Kod AND Lica.Del=0\n"
                                  "ORDER BY Lica.Kod"));
     } else if (kind == calc::productCode(calc::NS)) {
-        hooks::DelNSLica(form);
+        form->ns->DelNSLica();
         grid = qobject_cast<vlt::widgets::StringGrid*>(control(form, "StringGridNS"));
         q->setSql(QStringLiteral("SELECT FIO, DataR, Kontragent.Kod AS Kod, SeriyaP, NomerP, NasPunktR, StreetR, DomR,\n"
                                  "KorpusR, KvartiraR, TelMob\n"
@@ -489,7 +472,8 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
                 StrahInVod = true;
         } else if (kind == calc::productCode(calc::VZR)) {
             grid->setCell(0, row, t("FIO"));
-            grid->setCell(1, row, t("DataR"));
+            // As the tab's own pick writes it: the premium rules read the birth date back.
+            grid->setCell(1, row, vlt::text::date(q->asDate(QStringLiteral("DataR"))));
             grid->setCell(2, row, t("KA2"));
             grid->setCell(3, row, t("KA6"));
             grid->setCell(4, row, t("SP"));
@@ -509,6 +493,10 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
         }
     }
     q->close();
+    // Emptying the grid priced the contract without its travellers; with them back, the
+    // factors and premiums follow them again (a shown contract keeps its stored figures).
+    if (kind == calc::productCode(calc::VZR))
+        form->vzr->GridVZR();
 }
 
 void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
@@ -516,12 +504,14 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     const int tab = kind - 1;
     if (tab < 0 || tab >= calc::kProducts)
         return;
+    calc::ProductUnit* unit = form->unit(tab);
     setFlags(tab, mode);
-    if (tab == calc::OSAGO)
+    unit->reopenFlags(mode == Mode::View);
+    if (unit->facts().contractTable.isEmpty())
         return; // no table: the flags only
     form->PageControl1->setCurrentIndex(tab);
-    if (tab == calc::KASKO && mode == Mode::View)
-        scrollKaskoToTop(form);
+    if (mode == Mode::View)
+        unit->scrollToTop();
     Dataset* table = calc::liverow::of(form, tab).table;
     if (position(table, tab, kod)) {
         copyRow(form, tab, table);
@@ -529,8 +519,7 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     }
     if (mode == Mode::Change) {
         calc::changeSavedContract(form, tab);
-        if (tab == calc::KASKO)
-            scrollKaskoToTop(form);
+        unit->scrollToTop();
     }
     form->TabControl();
 }

@@ -21,6 +21,14 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode);
 // controls of the tab, in the copy's order, with the tab's routines between.
 void copyRow(TForm1* form, int tab, vlt::data::Dataset* row);
 
+// The copy of each kind, in its order (a tab's unit calls its own).
+void kasko(TForm1* form, vlt::data::Dataset* row);
+void dago(TForm1* form, vlt::data::Dataset* row);
+void vzr(TForm1* form, vlt::data::Dataset* row);
+void ns(TForm1* form, vlt::data::Dataset* row);
+void passenger(TForm1* form, vlt::data::Dataset* row, bool avia);
+void receipt(TForm1* form, vlt::data::Dataset* row);
+
 // The persons of a saved contract (Lica, not marked) into the tab's grid from row 1, in
 // their saved order; the grid is emptied first. markHolder: a KASKO driver who is the
 // policyholder sets StrahInVod.

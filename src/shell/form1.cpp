@@ -3,6 +3,7 @@
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
 #include "calc/dago_tab.h"
+#include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
@@ -13,12 +14,12 @@
 #include "platform/errors.h"
 #include "platform/widgets/status_line.h"
 #include "printing/print_panel.h"
-#include "shell/activation.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
+#include "app/activation.h"
+#include "app/data_module.h"
+#include "app/globals.h"
 #include "shell/program.h"
 #include "shell/version_check.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -99,6 +100,7 @@ void TForm1::buildFrame()
     avia = new TAviaTab(this, tabSheets[5]);
     rjd = new TRjdTab(this, tabSheets[6]);
     vzn = new TVznTab(this, tabSheets[7]);
+    units = vlt::calc::makeUnits(this);
     // Required-field marking: leaving an input colours its tab.
     connectRequiredFields();
     setCentralWidget(central);
@@ -136,6 +138,10 @@ void TForm1::buildFrame()
     // The print panel, the print menu and re-printing a saved report (printing/print_panel.cpp).
     vlt::printing::connectPrinting(this);
 }
+
+TForm1::~TForm1() { qDeleteAll(units); }
+
+vlt::calc::ProductUnit* TForm1::currentUnit() const { return unit(PageControl1->currentIndex()); }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {

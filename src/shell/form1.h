@@ -20,12 +20,14 @@ class TRjdTab;
 class TVznTab;
 class TFramePanels;
 namespace vlt::activation { class Controller; }
+namespace vlt::calc { class ProductUnit; }
 namespace vlt::widgets { class StatusLine; }
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The activation handler: the program's re-synchronisation point.
     void FormActivate();
@@ -62,6 +64,12 @@ public:
     TAviaTab* avia = nullptr;
     TRjdTab* rjd = nullptr;
     TVznTab* vzn = nullptr;
+
+    // The product units, one per tab index (calc/frame/product_unit.h): the frame, the save,
+    // New calculation, the reopening and the printing ask the tab's unit.
+    QList<vlt::calc::ProductUnit*> units;
+    vlt::calc::ProductUnit* unit(int tab) const { return units.value(tab); }
+    vlt::calc::ProductUnit* currentUnit() const;
 
     // ---- Branch layout (shell/panels.cpp) and required-field marking (calc/required_fields.cpp)
     // Lays the window out for the branch of the subdivision; run by the activation while

@@ -3,6 +3,7 @@
 #include "shell/form1.h"
 
 #include "calc/dago_tab.h"
+#include "exchange/export_run.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -10,14 +11,14 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/status_line.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
+#include "app/data_module.h"
+#include "app/globals.h"
 #include "shell/main_window_rules.h"
 #include "shell/program.h"
 #include "shell/privet.h"
 #include "shell/schema_upgrade.h"
 #include "shell/version_check.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "platform/clock.h"
 
 #include <QComboBox>
@@ -160,6 +161,9 @@ void TForm1::FormActivate()
     dago->Label312->setEnabled(spb);
     if (!spb && dago->ComboBox26->count() > 0)
         dago->ComboBox26->setCurrentIndex(0);
+
+    // 15. The contracts (receipts) whose documents were just printed go to the insurer.
+    vlt::exchange::actOnUploadRequests();
 
     // 16. Once per run, the greeting with the release notes.
     vlt::shellwin::showGreetingOnce();

@@ -1,7 +1,7 @@
 #include "platform/errors.h"
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "rules/shell/date_routines.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 
 namespace vlt::mainwin {
 

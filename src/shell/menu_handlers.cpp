@@ -4,11 +4,11 @@
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "shell/form1.h"
-#include "shell/help.h"
+#include "app/help.h"
 #include "shell/main_menu.h"
 #include "shell/privet.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QDialog>

@@ -22,9 +22,9 @@
 #include "platform/widgets/radio_group.h"
 #include "rules/printing/form_offsets.h"
 #include "shell/branch_layout.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QCheckBox>

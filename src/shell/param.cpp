@@ -11,12 +11,12 @@
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
-#include "shell/help.h"
+#include "app/data_module.h"
+#include "app/globals.h"
+#include "app/help.h"
 #include "shell/param_rules.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -215,6 +216,8 @@ TFParam::TFParam(QWidget* parent)
         admText->setWordWrap(true);
         admText->setBuddy(CheckB_Adm);
         v->removeWidget(CheckB_Adm);
+        // The caption stands where a check box's own text would.
+        adm->setSpacing(CheckB_Adm->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, CheckB_Adm));
         adm->addWidget(CheckB_Adm, 0, Qt::AlignTop);
         adm->addWidget(admText, 1);
         v->insertLayout(2, adm);
@@ -223,6 +226,7 @@ TFParam::TFParam(QWidget* parent)
         DBDateTimeDNDOG = date(page, "DBDateTimeDNDOG", "DNDOG");
         DBDateTimeDODOG = date(page, "DBDateTimeDODOG", "DODOG");
         period->addWidget(label(QStringLiteral(" Период отображения договоров страхования с"), DBDateTimeDNDOG, page));
+        period->addSpacing(4);
         period->addWidget(DBDateTimeDNDOG);
         period->addWidget(label(QStringLiteral(" по"), DBDateTimeDODOG, page));
         period->addWidget(DBDateTimeDODOG);

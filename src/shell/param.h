@@ -2,7 +2,7 @@
 // The settings window "Параметры программы": edits the one settings row (most fields bound,
 // written as typed) and the prefixes, offsets and commissions of the contract kinds (plain
 // edits, written by OK). A change of subdivision offers a restart when the window closes.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QList>
 

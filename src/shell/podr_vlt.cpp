@@ -3,9 +3,9 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "shell/data_module.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/help.h"
+#include "app/windows.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // insurer's subdivisions in place (no subdivision is added, deleted or renamed here). The
 // list is bound to the settings' subdivision, so choosing one also changes it; the settings
 // row is left for the main window's next re-read to save.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 class QPushButton;
 

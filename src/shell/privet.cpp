@@ -4,14 +4,14 @@
 #include "platform/errors.h"
 #include "platform/shell.h"
 #include "platform/widgets/db_check_box.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/help.h"
+#include "app/globals.h"
+#include "app/help.h"
 #include "shell/param.h"
 #include "shell/program.h"
 #include "shell/settings_menu.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QEvent>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 // The greeting window "Начало работы": first steps and the release notes of every version,
 // scrolling slowly by itself while the window is active.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,19 @@
 #include "shell/program.h"
 
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 #include "shell/splash.h"
-#include "shell/windows.h"
+#include "shell/window_makers.h"
+#include "app/windows.h"
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
 #include "calc/opis.h"
+#include "calc/registry_picks.h"
+#include "printing/kasko_reports.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
+#include "printing/receipt_print.h"
+#include "printing/vzr_policy_print.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
 
@@ -18,21 +23,6 @@
 #include <QProgressBar>
 
 namespace vlt::program {
-
-namespace {
-bool endedFlag = false;
-bool terminatedFlag = false;
-QString folderOverride;
-} // namespace
-
-void setProgramFolder(const QString& folder) { folderOverride = folder; }
-
-QString programFolder()
-{
-    QString f = folderOverride.isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride;
-    f = QDir(f).absolutePath();
-    return f.endsWith(QLatin1Char('/')) ? f : f + QLatin1Char('/');
-}
 
 void startUp(StartupObserver* observer, bool showSplash)
 {
@@ -65,6 +55,8 @@ void startUp(StartupObserver* observer, bool showSplash)
     if (observer)
         observer->created(QStringLiteral("DataModule20"));
     Form1 = new TForm1();
+    windows::setMainWindow(Form1);
+    windows::installMakers();
     if (observer)
         observer->created(QStringLiteral("Form1"));
 
@@ -80,36 +72,18 @@ void startUp(StartupObserver* observer, bool showSplash)
             status(row.status);
     }
     // The registries' openers and pickers, once every window exists.
-    registries::wireCounterpartyPickers(Form1);
-    registries::wireVehiclePickers(Form1);
+    calc::picks::wireCounterpartyPickers(Form1);
+    calc::picks::wireVehiclePickers(Form1);
+    calc::picks::wireJournal(Form1);
     shellwin::wireSettingsMenu(Form1);
     shellwin::wireMenus(Form1);
     printing::wireOfficeDocuments(Form1);
+    printing::wireKaskoReports(Form1);
+    printing::wireVzrPolicy();
+    printing::wireReceipts();
     calc::wireInfoWindows(Form1);
     splash->hide();
     delete splash;
-}
-
-void terminate()
-{
-    terminatedFlag = true;
-    endedFlag = true;
-    QCoreApplication::exit(0);
-}
-
-void endByUser()
-{
-    endedFlag = true;
-    QCoreApplication::exit(0);
-}
-
-bool ended() { return endedFlag; }
-bool terminated() { return terminatedFlag; }
-
-void resetForRun()
-{
-    endedFlag = false;
-    terminatedFlag = false;
 }
 
 } // namespace vlt::program

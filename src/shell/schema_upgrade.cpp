@@ -8,11 +8,11 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/web_paths.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "shell/form1.h"
 #include "shell/param.h"
 #include "shell/podr_vlt.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 

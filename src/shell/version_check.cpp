@@ -1,16 +1,18 @@
 #include "shell/version_check.h"
 
+#include "exchange/export_run.h"
+
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
 #include "platform/web_paths.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
+#include "app/globals.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -89,19 +91,23 @@ int fetchServerVersion(int timeoutMs)
 
 void CheckRnw()
 {
-    if (!settingsRow()->asBool(QStringLiteral("Rnw")))
-        return;
-    int server = 0;
-    try {
-        server = fetchServerVersion(vlt::settings::load(ProgPath).versionCheckTimeoutMs);
-    } catch (const vlt::net::NetError&) {
-        vlt::dlg::message(kNoConnection);
-        return;
+    if (settingsRow()->asBool(QStringLiteral("Rnw"))) {
+        int server = 0;
+        try {
+            server = fetchServerVersion(vlt::settings::load(ProgPath).versionCheckTimeoutMs);
+        } catch (const vlt::net::NetError&) {
+            // No reminders either in this run: the user has just been told there is no network.
+            vlt::dlg::message(kNoConnection);
+            return;
+        }
+        // Open documents of the MTD folder are not closed here: the desktop offers no portable
+        // way to close another program's windows; the installer replaces files by renaming.
+        if (isNewer(server, databaseVersion(), ProgVersion) && vlt::dlg::yesNo(kNewVersionQuestion))
+            Rnwat();
+        if (vlt::program::terminated())
+            return;
     }
-    // Open documents of the MTD folder are not closed here: the desktop offers no portable
-    // way to close another program's windows; the installer replaces files by renaming.
-    if (isNewer(server, databaseVersion(), ProgVersion) && vlt::dlg::yesNo(kNewVersionQuestion))
-        Rnwat();
+    vlt::exchange::remindUndelivered();
 }
 
 void Rnwat()

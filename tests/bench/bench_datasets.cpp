@@ -6,7 +6,7 @@
 //   VLT_BENCH_CONTRACTS=20000 ...                  (another size)
 #include "platform/data/dataset.h"
 #include "platform/ini.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/program.h"
 
 #include <QCoreApplication>

@@ -11,10 +11,10 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/journal.h"
 #include "rules/registries/journal_rules.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

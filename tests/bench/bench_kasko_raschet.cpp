@@ -10,9 +10,9 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/string_grid.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
 #include <QCheckBox>

@@ -10,10 +10,10 @@
 #include "platform/ini.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/kontr_list.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
 #include <QAbstractButton>

@@ -10,11 +10,11 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "rules/shell/date_routines.h"
 #include "shell/form1.h"
 #include "shell/main_window_rules.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 

@@ -8,14 +8,17 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -320,6 +323,44 @@ TEST_F(KaskoDataControls, LowerHalfScrollsTenPixelsPerWheelStepAndFitsTheWindowW
         host.grab().save(out.filePath(QStringLiteral("kasko-data-shown.png")));
     }
     delete checkHost;
+}
+
+TEST_F(KaskoDataControls, FolderClickListsThePdfFilesOfTheFolderAndItsMatchingSubfolders)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QDir d(root.path());
+    auto touch = [&](const QString& rel) {
+        QFile f(d.filePath(rel));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    ASSERT_TRUE(d.mkpath(QStringLiteral("акты.pdf/старые")));
+    ASSERT_TRUE(d.mkpath(QStringLiteral("photos")));
+    touch(QStringLiteral("a.pdf"));
+    touch(QStringLiteral("b.PDF.txt"));
+    touch(QStringLiteral("z.pdf"));
+    touch(QStringLiteral("акты.pdf/акт 1.pdf"));
+    touch(QStringLiteral("акты.pdf/старые/акт 0.pdf")); // a folder that does not match
+    touch(QStringLiteral("photos/c.pdf"));
+    // A link back to the root that matches the mask would search without end.
+    ASSERT_TRUE(QFile::link(root.path(), d.filePath(QStringLiteral("loop.pdf"))));
+
+    page()->DirectoryListBox1Click(root.path());
+    QStringList names;
+    for (int i = 0; i < page()->ListView1->count(); ++i)
+        names << page()->ListView1->item(i)->text();
+    // Depth first in name order: the folder "акты.pdf" sorts after "z.pdf".
+    EXPECT_EQ(names, (QStringList{QStringLiteral("a.pdf"), QStringLiteral("z.pdf"), QStringLiteral("акт 1.pdf")}));
+    // The folder list shows the folder with its subfolders, the link left out.
+    QStringList folders;
+    for (int i = 0; i < page()->DirectoryListBox1->count(); ++i)
+        folders << page()->DirectoryListBox1->item(i)->text();
+    EXPECT_TRUE(folders.contains(QStringLiteral("photos")));
+    EXPECT_FALSE(folders.contains(QStringLiteral("loop.pdf")));
+
+    // A second click lists the files afresh instead of adding them again.
+    page()->DirectoryListBox1Click(root.path());
+    EXPECT_EQ(page()->ListView1->count(), 3);
 }
 
 } // namespace

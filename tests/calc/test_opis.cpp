@@ -8,10 +8,10 @@
 #include "platform/data/dataset.h"
 #include "platform/settings.h"
 #include "platform/widgets/image_button.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 

@@ -3,8 +3,8 @@
 // K1; a territory a saved contract names stays.
 #include "calc/vzr/ter_vzr.h"
 #include "platform/data/dataset.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/program_once.h"
 #include "support/test_env.h"

@@ -7,7 +7,7 @@
 #include "rules/travel/travel_accident_premium.h"
 #include "platform/widgets/image_button.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
 #include <QComboBox>

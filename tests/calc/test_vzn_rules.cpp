@@ -7,8 +7,8 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
 #include <QCheckBox>

@@ -9,11 +9,12 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 
+#include <QFontMetrics>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -264,9 +265,15 @@ TEST_F(VzrControls, PersonsGridHasTheTitleRowFourPersonRowsAndHiddenWorkingColum
         SCOPED_TRACE(c);
         EXPECT_EQ(g->cell(c, 0), QString::fromUtf8(shown[c].header));
         EXPECT_EQ(g->horizontalHeaderItem(c)->text(), QString::fromUtf8(shown[c].header));
-        EXPECT_EQ(g->columnWidth(c), shown[c].width);
+        // At least the documented width; wider where this font needs it to show its content.
+        EXPECT_GE(g->columnWidth(c), shown[c].width);
         EXPECT_FALSE(g->isColumnHidden(c));
     }
+    const QFontMetrics fm(g->font());
+    EXPECT_GT(g->columnWidth(1), fm.horizontalAdvance(QStringLiteral("01.06.1995"))) << "a birth date reads whole";
+    EXPECT_GT(g->columnWidth(3), fm.horizontalAdvance(QStringLiteral("0,85"))) << "a factor reads whole";
+    EXPECT_GT(g->columnWidth(4), fm.horizontalAdvance(QStringLiteral("1200,00"))) << "a premium reads whole";
+    EXPECT_LE(g->width(), tab()->GroupBoxLicaVZR->width()) << "the grid stays inside its group";
     for (int c = 5; c < 8; ++c)
         EXPECT_TRUE(g->isColumnHidden(c)) << c;
     for (int r = 1; r <= 4; ++r)

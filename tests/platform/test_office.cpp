@@ -148,6 +148,33 @@ TEST(OfficeExcel, CellsAreInlineTextCreatedInOrderKeepingTheirStyle)
     EXPECT_THROW(vlt::office::writeCells(sheet, {{QStringLiteral("8S"), QStringLiteral("x")}}), vlt::Error);
 }
 
+TEST(OfficeExcel, InsertedRowsTakeTheStylesAboveAndMoveTheRowsBelow)
+{
+    const QByteArray sheet =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><dimension ref=\"A1:C15\"/><sheetData>"
+        "<row r=\"13\"><c r=\"A13\" s=\"4\"/><c r=\"C13\" s=\"6\"/></row>"
+        "<row r=\"14\"><c r=\"A14\" t=\"s\"><v>1</v></c></row>"
+        "<row r=\"15\"><c r=\"B15\"/></row>"
+        "</sheetData><mergeCells count=\"2\"><mergeCell ref=\"A11:A12\"/><mergeCell ref=\"A14:B15\"/></mergeCells></worksheet>";
+    const QByteArray out = vlt::office::insertRows(sheet, {14, 2, QStringLiteral("C")});
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(out.constData(), size_t(out.size())));
+    QStringList rows, cells;
+    for (pugi::xpath_node r : doc.select_nodes("//row"))
+        rows << QString::fromUtf8(r.node().attribute("r").value());
+    for (pugi::xpath_node c : doc.select_nodes("//c"))
+        cells << QString::fromUtf8(c.node().attribute("r").value()) + QLatin1Char(':') + QString::fromUtf8(c.node().attribute("s").value());
+    EXPECT_EQ(rows, (QStringList{"13", "14", "15", "16", "17"}));
+    EXPECT_EQ(cells, (QStringList{"A13:4", "C13:6", "A14:4", "B14:", "C14:6", "A15:4", "B15:", "C15:6", "A16:", "B17:"}));
+    QStringList merges;
+    for (pugi::xpath_node m : doc.select_nodes("//mergeCell"))
+        merges << QString::fromUtf8(m.node().attribute("ref").value());
+    EXPECT_EQ(merges, (QStringList{"A11:A12", "A16:B17"}));
+    EXPECT_STREQ(doc.select_node("//dimension").node().attribute("ref").value(), "A1:C17");
+    EXPECT_EQ(vlt::office::insertRows(sheet, {14, 0, QStringLiteral("C")}), sheet);
+}
+
 namespace {
 
 QByteArray digest(const QString& path)

@@ -7,6 +7,7 @@
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
 #include "calc/ns_tab.h"
+#include "calc/registry_picks.h"
 #include "calc/rjd_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/dataset_model.h"
@@ -17,9 +18,9 @@
 #include "registries/kontr_list.h"
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
@@ -76,7 +77,7 @@ protected:
     static void SetUpTestSuite()
     {
         vlttest::startProgramOnce();
-        wireCounterpartyPickers(Form1);
+        vlt::calc::picks::wireCounterpartyPickers(Form1);
         kontragent()->open();
     }
 

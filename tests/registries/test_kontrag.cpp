@@ -1,7 +1,7 @@
 // The counterparty card: the checks of OK in their order, the close rules, what the type and
 // the tab open and colour, and the card driven on the shared Kontragent row: the Latin
 // letters offer, the black list, and what each way of closing leaves in the database.
-#include "calc/opis_kbm.h"
+#include "registries/opis_kbm.h"
 #include "registries/kontrag.h"
 #include "rules/registries/kontrag_checks.h"
 #include "registries/pick_roles.h"
@@ -9,8 +9,8 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 

@@ -6,6 +6,7 @@
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_premium_globals.h"
 #include "calc/kasko_tab.h"
+#include "calc/registry_picks.h"
 #include "calc/tab_state.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
@@ -19,10 +20,10 @@
 #include "registries/obj_checks.h"
 #include "registries/obj_list.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/globals.h"
-#include "shell/windows.h"
+#include "app/globals.h"
+#include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
@@ -51,7 +52,7 @@ namespace {
 
 using namespace vlt::obj;
 using vlt::data::Dataset;
-using Mark = vlt::calc::required::Mark;
+using Mark = vlt::widgets::RequiredMark;
 
 // ---- the rules by themselves
 
@@ -188,7 +189,7 @@ protected:
     static void SetUpTestSuite()
     {
         vlttest::startProgramOnce();
-        vlt::registries::wireVehiclePickers(Form1);
+        vlt::calc::picks::wireVehiclePickers(Form1);
         zts()->open();
     }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using vlt::text::Money;
 
 namespace {
@@ -25,11 +27,23 @@ TEST(AmountToWords, Phrases)
         {11000, "Одиннадцать тысяч     рублей  00 коп."},
         {21000, "Двадцать одна тысяча     рублей  00 коп."},
         {1000500, "Один миллион     тысяч  пятьсот   рублей  00 коп."},
-        {2345678, "Два миллионa  триста сорок пять тысяч  шестьсот семьдесят восемь рублей  00 коп."},
-        {-21, "Минус двадцать один рубль  00 коп."},
+        {2345678, "Два миллиона  триста сорок пять тысяч  шестьсот семьдесят восемь рублей  00 коп."},
+        {999999999.99, "Девятьсот девяносто девять миллионов  девятьсот девяносто девять тысяч  девятьсот девяносто девять рублей  99 коп."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AmountToWords(Money::fromDouble(c.amount)), QString::fromUtf8(c.words)) << c.amount;
+}
+
+TEST(AmountToWords, RefusesWhatHasNoWords)
+{
+    // No billions' word and no sign word: refused with a message, never a wrong phrase.
+    for (const Money m : {Money::fromDouble(1000000000), Money::fromDouble(-21), Money::fromUnits(-1)})
+        EXPECT_THROW(AmountToWords(m), std::invalid_argument) << m.general().toStdString();
+    try {
+        AmountToWords(Money::fromDouble(-21));
+    } catch (const std::invalid_argument& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("не может быть записана прописью")));
+    }
 }
 
 TEST(AmountToWords, KopecksAreTheFirstTwoDecimalsUnrounded)
@@ -52,14 +66,22 @@ TEST(AmountToWords, UnitWordAgreement)
         {0, "1", "рубль"}, {0, "21", "рубль"}, {0, "11", "рублей"}, {0, "111", "рублей"},
         {0, "3", "рубля"}, {0, "104", "рубля"}, {0, "14", "рублей"}, {0, "0", "рублей"},
         {0, "000", "рублей"}, {1, "1", "тысяча"}, {1, "2", "тысячи"}, {1, "12", "тысяч"},
-        {1, "005", "тысяч"}, {2, "1", "миллион"}, {2, "3", "миллионa"}, {2, "19", "миллионов"},
+        {1, "005", "тысяч"}, {2, "1", "миллион"}, {2, "3", "миллиона"}, {2, "19", "миллионов"},
         {3, "1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GroupUnitWord(c.index, QString::fromUtf8(c.group)), QString::fromUtf8(c.word))
             << c.index << " " << c.group;
-    // The millions' form for 2 to 4 ends in a Latin a.
-    EXPECT_EQ(GroupUnitWord(2, QStringLiteral("4")).back(), QLatin1Char('a'));
+    // Every letter is Cyrillic, so the printed words can be searched and copied.
+    EXPECT_EQ(GroupUnitWord(2, QStringLiteral("4")).back(), QChar(0x0430));
+}
+
+TEST(AmountToWords, RefusesWhatTheWordsCannotSay)
+{
+    EXPECT_TRUE(amountInWordsRefusal(Money::fromDouble(0)).isEmpty());
+    EXPECT_TRUE(amountInWordsRefusal(Money::fromDouble(999999999.99)).isEmpty());
+    EXPECT_FALSE(amountInWordsRefusal(Money::fromDouble(1000000000)).isEmpty());
+    EXPECT_FALSE(amountInWordsRefusal(Money::fromDouble(-0.01)).isEmpty());
 }
 
 TEST(AmountToWords, GroupsAndGenders)

@@ -6,10 +6,10 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/activation.h"
+#include "app/activation.h"
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/user_input.h"
 
 #include <QAbstractButton>
@@ -188,8 +188,12 @@ void Runner::ensureFolder()
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
             db.setDatabaseName(folder_ + QStringLiteral("base.db"));
-            if (db.open())
+            if (db.open()) {
                 QSqlQuery(db).exec(QStringLiteral("UPDATE Nastroyki SET Fz=0"));
+                // So is the reminder of contracts not yet exported; a scenario that wants it
+                // puts VidDS.DV back with sql.
+                QSqlQuery(db).exec(QStringLiteral("UPDATE VidDS SET DV=date('now') WHERE Kod IN (1, 4, 8)"));
+            }
         }
         QSqlDatabase::removeDatabase(name);
     }

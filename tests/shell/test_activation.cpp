@@ -1,8 +1,8 @@
 // When the main window's activation runs, and that it never runs inside itself.
 #include "platform/dialogs.h"
 #include "platform/errors.h"
-#include "shell/activation.h"
-#include "shell/window_base.h"
+#include "app/activation.h"
+#include "app/window_base.h"
 #include "support/test_env.h"
 
 #include <QMainWindow>

@@ -3,10 +3,10 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ini.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/test_env.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // Help topics open their page at the anchor through the shell; missing help says so.
-#include "shell/help.h"
+#include "app/help.h"
 #include "shell/program.h"
 #include "support/program_folder.h"
 #include "support/test_env.h"

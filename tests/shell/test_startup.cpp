@@ -1,7 +1,7 @@
 // Start-up with the real classes, and the roads by which the program ends.
 #include "shell/form1.h"
 #include "shell/program.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"
 

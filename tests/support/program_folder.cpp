@@ -20,6 +20,8 @@ ProgramFolder::ProgramFolder(bool withDatabase)
         write(QStringLiteral("db.ini"), "[base]\npath=" + dbPath().toUtf8() + "\n");
         // The greeting is modal; tests that want it switch it on.
         exec(QStringLiteral("UPDATE Nastroyki SET Fz=0"));
+        // So is the reminder of contracts not yet exported at start-up.
+        exec(QStringLiteral("UPDATE VidDS SET DV=date('now') WHERE Kod IN (1, 4, 8)"));
     }
     vlt::program::setProgramFolder(path());
 }

@@ -121,6 +121,52 @@ FtpServer::FtpServer(const QString& user, const QString& password)
            QStringLiteral("-u"), user, QStringLiteral("-P"), password});
 }
 
+namespace {
+
+// pyftpdlib with several accounts; with a drop size the server dies in the middle of the
+// first upload that reaches it, as a server whose connection breaks off mid-file.
+const char* kFtpScript = R"PY(
+import os, sys
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+port, root, drop = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+auth = DummyAuthorizer()
+for i in range(4, len(sys.argv), 2):
+    auth.add_user(sys.argv[i], sys.argv[i + 1], root, perm='elradfmwMT')
+class Cut:
+    def __init__(self, f):
+        self.f, self.n = f, 0
+    def write(self, b):
+        self.n += len(b)
+        self.f.write(b)
+        if self.n >= drop:
+            self.f.flush()
+            os._exit(3)
+    def __getattr__(self, a):
+        return getattr(self.f, a)
+class Fs(AbstractedFS):
+    def open(self, filename, mode):
+        f = AbstractedFS.open(self, filename, mode)
+        return Cut(f) if drop >= 0 and 'w' in mode else f
+class Handler(FTPHandler):
+    abstracted_fs = Fs
+Handler.authorizer = auth
+FTPServer(('127.0.0.1', port), Handler).serve_forever()
+)PY";
+
+} // namespace
+
+FtpServer::FtpServer(const Options& options)
+{
+    QStringList args{QStringLiteral("-c"), QString::fromUtf8(kFtpScript), QStringLiteral("{port}"), root(),
+                     QString::number(options.dropAfterBytes)};
+    for (const auto& a : options.accounts)
+        args << a.first << a.second;
+    start(args);
+}
+
 MailServer::MailServer(const QString& certFile, const QString& keyFile)
 {
     QStringList args{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n"),

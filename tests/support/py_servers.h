@@ -3,6 +3,7 @@
 // free loopback port, started when constructed (ready to answer) and stopped when destroyed.
 #include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -35,10 +36,17 @@ private:
     quint16 port_ = 0;
 };
 
-// Anonymous login disabled; one account with write access to root().
+// Anonymous login disabled; accounts with write access to root().
 class FtpServer : public PythonServer {
 public:
+    struct Options {
+        QList<QPair<QString, QString>> accounts; // user, password
+        // Once an upload reaches this many bytes the server dies, both connections dropped
+        // (-1: never).
+        qint64 dropAfterBytes = -1;
+    };
     FtpServer(const QString& user, const QString& password);
+    explicit FtpServer(const Options& options);
     ~FtpServer() { stop(); }
     QString root() const { return dir_.path(); } // the server's "/"
 

@@ -1,9 +1,11 @@
 // Renders every window of the program to OUTDIR/<variable>.png on the offscreen platform.
 //
-//   render_windows [OUTDIR] [--tab N[.M]] [--show NAME]...
+//   render_windows [OUTDIR] [--tab N[.M]] [--show NAME]... [--grab NAME]...
 //
 // --tab selects main-window tab N (and, on the KASKO tab, its page M) before Form1 is drawn;
 // --show makes the named hidden control of Form1 visible first (a floating panel, say).
+// --grab writes the named control of Form1 to OUTDIR/<NAME>.png as well, shown or not (a page
+// the program turns away from before any computation, say).
 // Every report form (the registered ones and the tests' sample form) is prepared and each of
 // its pages written to OUTDIR/report-<form>-<page>.png at 150 dpi, with the preview window of
 // the sample as QRPreview.png.
@@ -15,7 +17,7 @@
 #include "shell/form1.h"
 #include "shell/program.h"
 #include "shell/splash.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/sample_report.h"
 #include "support/test_env.h"
@@ -35,10 +37,12 @@ int main(int argc, char** argv)
     int tab = -1;
     int page = -1;
     QStringList shown;
+    QStringList grabbed;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if ((a == QLatin1String("--tab") || a == QLatin1String("--show")) && i + 1 >= args.size()) {
+        const bool valued = a == QLatin1String("--tab") || a == QLatin1String("--show") || a == QLatin1String("--grab");
+        if (valued && i + 1 >= args.size()) {
             std::fprintf(stderr, "%s needs a value\n", qPrintable(a));
             return 2;
         }
@@ -54,6 +58,8 @@ int main(int argc, char** argv)
             }
         } else if (a == QLatin1String("--show")) {
             shown << args[++i];
+        } else if (a == QLatin1String("--grab")) {
+            grabbed << args[++i];
         } else {
             out = a;
         }
@@ -100,6 +106,25 @@ int main(int argc, char** argv)
         if (w->grab().save(file))
             ++written;
         w->hide();
+    }
+    if (TForm1* form = Form1; form && !grabbed.isEmpty()) {
+        form->show();
+        QCoreApplication::processEvents();
+        for (const QString& name : grabbed) {
+            auto* w = form->findChild<QWidget*>(name);
+            if (!w) {
+                std::fprintf(stderr, "no control %s on Form1\n", qPrintable(name));
+                continue;
+            }
+            // A page behind its tab has never been laid out: it takes the size of its place.
+            if (!w->isVisible() && w->parentWidget())
+                w->resize(w->parentWidget()->size());
+            if (w->layout())
+                w->layout()->activate();
+            if (w->grab().save(QDir(out).filePath(name + QStringLiteral(".png"))))
+                ++written;
+        }
+        form->hide();
     }
     std::printf("%d windows rendered into %s\n", written, qPrintable(out));
 

@@ -2,6 +2,7 @@
 // drivers into rules/kasko/kasko_conditions, writes Memo12 and carries out a creditor bank's
 // correction, which computes the premium again.
 #include "calc/kasko/kasko_controls.h"
+#include "calc/kasko/nfran.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_data_page.h"
 #include "calc/kasko_tab.h"
@@ -11,11 +12,10 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "rules/kasko/kasko_conditions.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "shell/form1.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,20 +25,6 @@
 
 using namespace vlt::calc::kasko;
 using namespace vlt::calc::kasko::ui;
-
-namespace {
-
-// The kind chosen in the optional-deductible window.
-int deductibleKind()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FNFran"))
-            if (auto* kind = w->findChild<QComboBox*>(QStringLiteral("CB_VidFran")))
-                return qMax(0, kind->currentIndex());
-    return 0;
-}
-
-} // namespace
 
 void TKaskoCalcPage::RadioGroup9Click() { OsUsl(); }
 
@@ -62,7 +48,7 @@ void TKaskoCalcPage::OsUsl()
     in.modelGroup = GrModel;
     in.label39 = Label39->text();
     in.label35 = Label35->text();
-    in.deductibleKind = deductibleKind();
+    in.deductibleKind = TFNFran::kindIndex();
     in.dealerRepair = CheckBox2->isChecked();
     in.outsideDealer = CheckBox10->isChecked();
     in.accident = CheckBoxNSK->isChecked();

@@ -2,8 +2,8 @@
 
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 

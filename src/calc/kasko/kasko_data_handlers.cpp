@@ -11,9 +11,9 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/shell/date_routines.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

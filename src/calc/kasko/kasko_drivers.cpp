@@ -19,9 +19,9 @@
 #include "registries/pick_roles.h"
 #include "rules/kasko/kasko_drivers.h"
 #include "rules/shell/date_routines.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
 #include "rules/kasko/kasko_programmes.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,8 +13,8 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/kasko/kasko_prolongation.h"
-#include "shell/data_module.h"
-#include "shell/windows.h"
+#include "app/data_module.h"
+#include "app/windows.h"
 #include "shell/form1.h"
 
 #include <QCheckBox>

@@ -10,10 +10,11 @@
 #include "platform/widgets/dataset_model.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/help.h"
-#include "shell/windows.h"
+#include "app/help.h"
+#include "app/windows.h"
+#include "platform/widgets/form_builder.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,18 +32,13 @@
 using vlt::data::Dataset;
 using vlt::data::Filter;
 
+using vlt::widgets::named;
+
 namespace {
 
 Dataset* territories() { return DataModule20->ADOTableVZRTer; }
 
 bool hasRow(Dataset* t) { return t->isActive() && !t->isEmpty(); }
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
 
 const QString kAll = QStringLiteral("все");
 

@@ -2,7 +2,7 @@
 // The travel territories window: the list of VZRTer with its search and filter, the user's own
 // territories added, changed and deleted (the catalogue's cannot be), and the pick of the
 // contract's territory when the VZR tab opens it.
-#include "shell/window_base.h"
+#include "app/window_base.h"
 
 class QAction;
 class QComboBox;

@@ -5,6 +5,7 @@
 // While a saved contract is only viewed the recalculations do nothing; what a box enables
 // still follows it, so that a later change of that contract finds the right controls open.
 #include "calc/focus_watcher.h"
+#include "calc/tab_control.h"
 #include "calc/frame_panels.h"
 #include "calc/tab_flags.h"
 #include "calc/tab_state.h"
@@ -20,9 +21,9 @@
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -602,8 +603,7 @@ void TVzrTab::RaschetVZR()
     Label196->setText(t.shown);
     LabelSpV->setText(t.plain);
     vlt::calc::tabflags::premiumComputed(vlt::calc::VZR, t.nonZero);
-    form_->frame->Image8->setVisible(t.nonZero);
-    form_->frame->Label21->setEnabled(t.nonZero);
+    vlt::calc::showPrinting(form_, vlt::calc::VZR, t.nonZero);
 }
 
 void TVzrTab::OsUsl_VZR()

@@ -12,9 +12,9 @@
 #include "registries/kontr_list.h"
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
-#include "shell/data_module.h"
+#include "app/data_module.h"
 #include "shell/form1.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

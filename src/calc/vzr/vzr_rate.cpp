@@ -3,6 +3,7 @@
 // so the window keeps answering; Button7 stays disabled until it ends, and the answer is
 // handled back on the window thread, where the premiums are recomputed only after a rate came.
 #include "calc/vzr_tab.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/net.h"
@@ -10,10 +11,10 @@
 #include "platform/text.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/data_module.h"
-#include "shell/globals.h"
+#include "app/data_module.h"
+#include "app/globals.h"
 #include "shell/version_check.h"
-#include "shell/windows.h"
+#include "app/windows.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -84,10 +85,13 @@ void TVzrTab::Button7Click()
         }
     });
     QPointer<TVzrTab> self(this);
-    connect(worker, &QThread::finished, this, [self, worker, body, failed] {
+    // Pending until the answer has been handled on the window thread.
+    auto busy = std::make_shared<vlt::busy::Token>();
+    connect(worker, &QThread::finished, this, [self, worker, body, failed, busy] {
         worker->deleteLater();
         if (self)
             vlt::runGuarded([&] { self->rateArrived(*body, *failed); });
+        busy->release();
     });
     worker->start();
 }

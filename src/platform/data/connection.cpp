@@ -305,7 +305,7 @@ void Connection::open()
         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
     // mode=rw: SQLite must not create the file when it vanished since the check above.
     db.setDatabaseName(QUrl::fromLocalFile(fi.absoluteFilePath()).toString(QUrl::FullyEncoded)
-                       + QStringLiteral("?mode=rw"));
+                       + (readOnly_ ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw")));
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
     if (!db.open())
         throw Error(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(shown, db.lastError().text()));
@@ -336,7 +336,10 @@ void Connection::applyOptions()
 {
     // The rollback journal, not WAL: WAL needs shared memory, which a network folder lacks.
     // The first statement also proves the file is a database.
-    run(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    if (readOnly_)
+        run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    else
+        run(QStringLiteral("PRAGMA journal_mode=DELETE"));
 }
 
 void Connection::close()

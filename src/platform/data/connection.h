@@ -74,6 +74,8 @@ public:
     void setPath(const QString& path);
     QString path() const { return path_; }
     void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+    // Opens the file for reading only (another database that must not change); before open().
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
     // Opens when closed (running the before-connect handler); a missing or unreadable
     // file is a vlt::Error that names the path. No file is ever created.
@@ -120,6 +122,7 @@ private:
     QString path_;
     std::function<QString()> beforeConnect_;
     int busyTimeoutMs_ = 10000;
+    bool readOnly_ = false;
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
     QList<QPointer<Dataset>> writers_;

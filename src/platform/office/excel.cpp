@@ -1,6 +1,7 @@
 #include "platform/office/office.h"
 #include "platform/office/office_xml.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace vlt::office {
@@ -128,7 +129,88 @@ QByteArray writeCells(const QByteArray& sheetXml, const Values& cells)
     return serialize(doc);
 }
 
-QString fillExcel(const QString& templatePath, const Values& cells)
+namespace {
+
+QString columnLetters(int column)
+{
+    QString s;
+    for (; column > 0; column = (column - 1) / 26)
+        s.prepend(QChar(u'A' + (column - 1) % 26));
+    return s;
+}
+
+// "B15" moved down by `count` when its row is at or below `at`.
+QString shifted(const QString& refText, int at, int count)
+{
+    CellRef r;
+    if (!parseRef(refText, r) || r.row < at)
+        return refText;
+    return columnLetters(r.column) + QString::number(r.row + count);
+}
+
+} // namespace
+
+QByteArray insertRows(const QByteArray& sheetXml, const RowInsertion& ins)
+{
+    if (ins.count <= 0)
+        return sheetXml;
+    CellRef last;
+    if (!parseRef(ins.lastColumn + QStringLiteral("1"), last) || ins.at < 2)
+        throw Error(QStringLiteral("Неверная вставка строк: %1 с %2").arg(ins.lastColumn).arg(ins.at));
+    pugi::xml_document doc;
+    parse(doc, sheetXml, QStringLiteral("worksheet"));
+    const pugi::xml_node root = doc.document_element();
+    const QString p = prefixOf(root);
+    const std::string rowName = (p + QLatin1String("row")).toStdString();
+    const std::string cellName = (p + QLatin1String("c")).toStdString();
+    pugi::xml_node data = root.child((p + QLatin1String("sheetData")).toStdString().c_str());
+    if (!data)
+        throw Error(QStringLiteral("Документ поврежден: в листе нет данных"));
+
+    QHash<int, QString> styles; // of the row above, by column
+    pugi::xml_node firstMoved;
+    for (pugi::xml_node row = data.child(rowName.c_str()); row; row = row.next_sibling(rowName.c_str())) {
+        const int r = row.attribute("r").as_int();
+        if (r == ins.at - 1)
+            for (pugi::xml_node c = row.child(cellName.c_str()); c; c = c.next_sibling(cellName.c_str())) {
+                CellRef ref;
+                if (parseRef(QString::fromUtf8(c.attribute("r").value()), ref) && c.attribute("s"))
+                    styles.insert(ref.column, QString::fromUtf8(c.attribute("s").value()));
+            }
+        if (r < ins.at)
+            continue;
+        if (!firstMoved)
+            firstMoved = row;
+        row.attribute("r").set_value(r + ins.count);
+        for (pugi::xml_node c = row.child(cellName.c_str()); c; c = c.next_sibling(cellName.c_str()))
+            c.attribute("r").set_value(shifted(QString::fromUtf8(c.attribute("r").value()), ins.at, ins.count).toUtf8().constData());
+    }
+    for (int i = 0; i < ins.count; ++i) {
+        pugi::xml_node row = firstMoved ? data.insert_child_before(rowName.c_str(), firstMoved) : data.append_child(rowName.c_str());
+        row.append_attribute("r").set_value(ins.at + i);
+        for (int col = 1; col <= last.column; ++col) {
+            pugi::xml_node c = row.append_child(cellName.c_str());
+            c.append_attribute("r").set_value((columnLetters(col) + QString::number(ins.at + i)).toUtf8().constData());
+            if (styles.contains(col))
+                c.append_attribute("s").set_value(styles.value(col).toUtf8().constData());
+        }
+    }
+    // Merged areas and the sheet's extent move with their rows.
+    const auto shiftArea = [&](pugi::xml_attribute a) {
+        QStringList parts = QString::fromUtf8(a.value()).split(QLatin1Char(':'));
+        for (QString& part : parts)
+            part = shifted(part, ins.at, ins.count);
+        a.set_value(parts.join(QLatin1Char(':')).toUtf8().constData());
+    };
+    if (pugi::xml_node merges = root.child((p + QLatin1String("mergeCells")).toStdString().c_str()))
+        for (pugi::xml_node m : merges.children())
+            shiftArea(m.attribute("ref"));
+    if (pugi::xml_node dim = root.child((p + QLatin1String("dimension")).toStdString().c_str()))
+        shiftArea(dim.attribute("ref"));
+    return serialize(doc);
+}
+
+QString fillExcel(const QString& templatePath, const Values& cells, const RowInsertion& rows)
 {
     Package package(templatePath);
     const QString workbookPart = package.mainPart();
@@ -145,7 +227,7 @@ QString fillExcel(const QString& templatePath, const Values& cells)
     if (id.isEmpty())
         throw Error(QStringLiteral("Документ %1 поврежден: в книге нет листов").arg(templatePath));
     const QString sheetPart = package.relationshipTarget(workbookPart, id);
-    package.setPart(sheetPart, writeCells(package.part(sheetPart), cells));
+    package.setPart(sheetPart, writeCells(insertRows(package.part(sheetPart), rows), cells));
 
     recalculateOnLoad(workbook);
     package.setPart(workbookPart, serialize(workbook));

@@ -31,10 +31,20 @@ QByteArray replacePlaceholders(const QByteArray& documentXml, const Values& plac
 // it had). Throws vlt::Error on XML it cannot read or a reference that is not a cell.
 QByteArray writeCells(const QByteArray& sheetXml, const Values& cells);
 
+// Rows inserted into a worksheet before its cells are written: `count` rows at row `at`, the
+// rows from `at` on moving down (their cells and merged areas with them); each new row
+// has the cells A to `lastColumn` in the styles of the row above it (its borders and formats).
+struct RowInsertion {
+    int at = 0;
+    int count = 0;
+    QString lastColumn;
+};
+QByteArray insertRows(const QByteArray& sheetXml, const RowInsertion& rows);
+
 // The filled copy of a template; its path is returned. Throws vlt::Error (a missing or
 // damaged template, a folder that cannot be written).
 QString fillWord(const QString& templatePath, const Values& placeholders);
-QString fillExcel(const QString& templatePath, const Values& cells);
+QString fillExcel(const QString& templatePath, const Values& cells, const RowInsertion& rows = {});
 
 // Shows a filled document with the desktop's program for its type; false when it could not
 // be handed over.

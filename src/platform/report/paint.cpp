@@ -54,7 +54,10 @@ void paintItem(QPainter& p, const Item& i)
         int flags = int(horizontal(i.align)) | int(i.vertical) | Qt::TextDontClip;
         if (i.wordWrap)
             flags |= Qt::TextWordWrap;
-        p.drawText(r, flags, i.text);
+        // Text inside a frame keeps clear of its sides.
+        const double inset = 0.6 * kUnits;
+        const QRectF t = r.adjusted(i.frame.left ? inset : 0, 0, i.frame.right ? -inset : 0, 0);
+        p.drawText(t, flags, i.text);
         break;
     }
     case ItemKind::Shape: {

@@ -67,11 +67,46 @@ private:
             b.beforePrint(r_, b);
         if (!b.printed)
             return;
+        if (y_ + b.heightMm > bottom_ + kSlack && b.continues && y_ > contentTop_ + kSlack) {
+            split(b);
+            return;
+        }
         if (y_ + b.heightMm > bottom_ + kSlack && y_ > contentTop_ + kSlack) {
             finishPage();
             startPage();
         }
         place(b, y_, true);
+    }
+
+    // A band that may continue and is taller than the space left goes on on the next page:
+    // the items that end within the space stay, the others move on with their distances kept, starting from
+    // the first of them that does not fit.
+    void split(const Band& b)
+    {
+        const double room = bottom_ - y_;
+        Band here = b, rest = b;
+        here.items.clear();
+        rest.items.clear();
+        double cut = b.heightMm;
+        for (const Item& i : b.items) {
+            if (i.mm.bottom() <= room + kSlack)
+                here.items.push_back(i);
+            else {
+                rest.items.push_back(i);
+                cut = std::min(cut, i.mm.top());
+            }
+        }
+        place(here, y_, false);
+        finishPage();
+        startPage();
+        for (Item& i : rest.items)
+            i.mm.translate(0, -cut);
+        rest.heightMm = b.heightMm - cut;
+        if (rest.heightMm > bottom_ - y_ + kSlack && rest.heightMm < b.heightMm - kSlack) {
+            split(rest);
+            return;
+        }
+        place(rest, y_, true);
     }
 
     void place(const Band& b, double top, bool advance)
@@ -108,9 +143,10 @@ Prepared layOut(Report& r)
     Prepared out;
     out.name = r.name;
     out.title = r.title;
-    out.sheetMm = {kA4WidthMm, kA4HeightMm};
+    out.sheetMm = r.landscape ? QSizeF(kA4HeightMm, kA4WidthMm) : QSizeF(kA4WidthMm, kA4HeightMm);
     out.duplex = r.duplex;
     out.printerHint = r.printerHint;
+    out.printer = r.printer;
     Preparer(r, out).run();
     out.afterPrint = r.afterPrint;
     return out;
@@ -205,6 +241,8 @@ Prepared prepare(Composite& composite)
         out.duplex = out.duplex || one.duplex;
         if (out.printerHint.isEmpty())
             out.printerHint = one.printerHint;
+        if (out.printer == PrinterHints())
+            out.printer = one.printer;
         for (Page& p : one.pages)
             out.pages.push_back(std::move(p));
         if (one.afterPrint)

@@ -29,6 +29,7 @@ struct Prepared {
     QSizeF sheetMm{210, 297};
     bool duplex = false;
     QString printerHint;
+    PrinterHints printer; // not saved with the pages
     std::vector<Page> pages;
     std::function<void()> afterPrint; // not saved with the pages
 
@@ -43,7 +44,9 @@ constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
 
 // Lays the report out. A band that does not fit in the space left above the page footer
-// starts a new page; a band taller than a whole page is placed alone on a page and cut.
+// starts a new page; a band marked `continues` goes on on the next page instead (the items
+// that do not end within the space move on); any other band taller than a whole page is
+// placed alone on a page and cut.
 Prepared prepare(Report& report);
 // Each member from a new page with its own margins; the after-print callbacks of all members
 // run after the one print.

@@ -13,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -176,12 +177,28 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+void applyPrinterHints(QPrinter& printer, const PrinterHints& hints)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return; // a file has no trays or colour modes to choose
+    const QPrinterInfo info(printer);
+    // Qt lists no trays of a printer; its print engine keeps the current tray when the one
+    // asked for is not there.
+    if (hints.paperSource >= 0)
+        printer.setPaperSource(QPrinter::PaperSource(hints.paperSource));
+    if (hints.resolutionDpi > 0 && printer.supportedResolutions().contains(hints.resolutionDpi))
+        printer.setResolution(hints.resolutionDpi);
+    if (hints.colour && info.supportedColorModes().contains(QPrinter::Color))
+        printer.setColorMode(QPrinter::Color);
+}
+
 bool PreviewWindow::print()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(report_.title);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageOrientation(report_.sheetMm.width() > report_.sheetMm.height() ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
     printer.setFullPage(true);
     printer.setDuplex(report_.duplex ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
     if (!report_.printerHint.isEmpty())
@@ -189,6 +206,7 @@ bool PreviewWindow::print()
     const PrinterSetup& setup = printerSetup();
     if (!(setup ? setup(printer) : dialogSetup(printer)))
         return false;
+    applyPrinterHints(printer, report_.printer);
     if (!printOn(report_, printer)) {
         vlt::dlg::error(QStringLiteral("Печать документа «%1» не выполнена.").arg(report_.title));
         return false;
@@ -266,8 +284,10 @@ bool writePdf(const Prepared& report, const QString& path)
     pdf.setTitle(report.title);
     pdf.setCreator(QStringLiteral("VLT"));
     pdf.setResolution(1200);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                  QPageLayout::Millimeter));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                  report.sheetMm.width() > report.sheetMm.height() ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&pdf))
         return false;

@@ -76,6 +76,10 @@ void setPreviewClosedHook(std::function<void()> hook);
 using PrinterSetup = std::function<bool(QPrinter&)>;
 void setPrinterSetup(PrinterSetup setup);
 
+// The form's printer hints that the chosen printer offers (resolutions and colour modes; the
+// tray is asked for and the engine keeps its own when it lacks it); a file is left alone.
+void applyPrinterHints(QPrinter& printer, const PrinterHints& hints);
+
 // Paints every page onto a printer already set up, the sheet's corner at the paper's corner
 // (corrected for the printer's physical offset). True when the job ended without error.
 bool printOn(const Prepared& report, QPrinter& printer);

@@ -100,6 +100,9 @@ struct Band {
     std::vector<Item> items;
     int repeat = 1;
     bool printed = true;
+    // A band that does not fit in the space left on the page prints what fits there and goes
+    // on on the next page (the items that do not fit move on), instead of moving whole.
+    bool continues = false;
     // Runs each time the band is about to be laid out (a page header: once per page, before
     // any item of the page is placed); it may change any item of the report, the band's
     // height or its printed flag. The report is passed in, so handlers capture no pointer.
@@ -111,13 +114,24 @@ struct Margins {
     bool operator==(const Margins&) const = default;
 };
 
+// What a form asks of the printer: a paper source (a QPrinter::PaperSource value), a
+// resolution and colour. Each is used only where the chosen printer offers it.
+struct PrinterHints {
+    int paperSource = -1; // none
+    int resolutionDpi = 0; // none
+    bool colour = false;
+    bool operator==(const PrinterHints&) const = default;
+};
+
 class Report {
 public:
     QString name;  // the form's name, as checks and saved files know it
     QString title; // shown in the preview's caption and in a PDF's metadata
     Margins margins;
     bool duplex = false;
+    bool landscape = false; // A4 turned: 297 mm wide, 210 mm high
     QString printerHint; // a printer name to preselect, when the form asks for one
+    PrinterHints printer;
     std::vector<Band> bands;
     // Runs after the report was really printed (never after a cancel, a preview or a save).
     std::function<void()> afterPrint;

@@ -1,6 +1,7 @@
 #include "rules/printing/amount_words.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -57,11 +58,10 @@ QString GroupToWords(const QString& group, int gender)
 
 QString GroupUnitWord(int groupIndex, const QString& group)
 {
-    // The millions' "миллионa" ends in a Latin a, as the printed forms have always had it.
     static const std::array<std::array<const char16_t*, 3>, 3> units = {{
         {u"рублей", u"рубль", u"рубля"},
         {u"тысяч", u"тысяча", u"тысячи"},
-        {u"миллионов", u"миллион", u"миллионa"},
+        {u"миллионов", u"миллион", u"миллиона"},
     }};
     if (groupIndex < 0 || groupIndex > 2 || group.isEmpty())
         return {};
@@ -79,8 +79,9 @@ QString GroupUnitWord(int groupIndex, const QString& group)
 
 QString AmountToWords(vlt::text::Money amount)
 {
-    const bool negative = amount.units() < 0;
-    const QString s = (negative ? -amount : amount).general().trimmed();
+    if (const QString refusal = amountInWordsRefusal(amount); !refusal.isEmpty())
+        throw std::invalid_argument(refusal.toStdString());
+    const QString s = amount.general().trimmed();
 
     QString r = s;
     QString k = QStringLiteral("00");
@@ -104,10 +105,18 @@ QString AmountToWords(vlt::text::Money amount)
     w = GroupToWords(r, genderOfGroup(i)) + blank + GroupUnitWord(i, r) + blank + w + blank
         + kopecks + blank + QStringLiteral("коп.");
     w = w.trimmed();
-    // The sign is no digit of any group: say it, rather than print the size as the amount.
-    if (negative)
-        w = QStringLiteral("минус ") + w;
     if (!w.isEmpty())
         w[0] = w[0].toUpper();
     return w;
+}
+
+QString amountInWordsRefusal(vlt::text::Money amount)
+{
+    // There are words for groups up to the millions only, and a sign is no digit: such an
+    // amount is refused rather than printed as a wrong phrase.
+    constexpr std::int64_t kThousandMillion = std::int64_t(1000000000) * vlt::text::Money::kScale;
+    if (amount.units() >= 0 && amount.units() < kThousandMillion)
+        return {};
+    return QStringLiteral("Сумма %1 не может быть записана прописью: прописью пишутся суммы от 0 до 999 999 999,99 руб.")
+        .arg(amount.grouped());
 }

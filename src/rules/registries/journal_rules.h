@@ -47,6 +47,9 @@ struct Marker {
 std::optional<Marker> marker(int kind, const QVariant& priznakDog);
 
 // The period put back when a date of the journal is missing.
+// Asked before a saved contract is changed, by the tab's change command and the journal's.
+inline const QString kChangeQuestion = QStringLiteral(
+    "Внимание! При изменении договора, будет изменена дата выдачи полиса (квитанции) на текущую дату.\nПродолжить?");
 inline const QString kDefaultPeriodStart = QStringLiteral("2013-01-01");
 inline const QString kDefaultPeriodEnd = QStringLiteral("2016-12-31");
 

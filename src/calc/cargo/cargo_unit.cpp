@@ -1,0 +1,44 @@
+#include "calc/cargo/cargo_unit.h"
+
+#include "calc/cargo_tab.h"
+#include "shell/form1.h"
+
+#include <QLineEdit>
+
+namespace vlt::calc {
+
+const ProductFacts& cargoFacts()
+{
+    static const ProductFacts f = [] {
+        ProductFacts f;
+        f.tab = OSAGO;
+        f.objectRow = true;
+        f.alwaysShownSaved = true;
+        f.ownPrintItems = {QStringLiteral("M_Z")};
+        return f;
+    }();
+    return f;
+}
+
+namespace {
+
+class TCargoUnit : public ProductUnit {
+public:
+    explicit TCargoUnit(TForm1* form) : ProductUnit(form, cargoFacts()) {}
+
+    // No row to bind, insert or number, no required inputs.
+    void layOutFrame(const QDateTime&) override {}
+    // No receipt; its number is checked all the same.
+    ReceiptPrint receiptPrint() const override
+    {
+        ReceiptPrint r;
+        r.number = form_->cargo->EditNumGruz;
+        return r;
+    }
+};
+
+} // namespace
+
+ProductUnit* makeCargoUnit(TForm1* form) { return new TCargoUnit(form); }
+
+} // namespace vlt::calc

@@ -1,0 +1,15 @@
+#include "calc/open_contract.h"
+
+#include "registries/reopen.h"
+#include "app/windows.h"
+
+namespace vlt::calc {
+
+void openContract(int kind, const QVariant& kod, vlt::registries::OpenMode mode)
+{
+    namespace reopen = vlt::registries::reopen;
+    reopen::openContract(Form1, kind, kod,
+                         mode == vlt::registries::OpenMode::Change ? reopen::Mode::Change : reopen::Mode::View);
+}
+
+} // namespace vlt::calc

@@ -1,0 +1,211 @@
+// Merging another calculator database: copied once however often it runs, receipts pointing at
+// the merged contracts, matches that never rest on empty or unknown values, refusals that write
+// nothing, and a kill in the middle that leaves only whole contracts behind.
+#include "platform/data/connection.h"
+#include "platform/errors.h"
+#include "registries/merge.h"
+#include "support/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+namespace merge = vlt::registries::merge;
+using vlt::data::Connection;
+
+void sql(Connection& c, const QString& statements)
+{
+    for (const QString& s : statements.split(QLatin1Char(';')))
+        if (!s.trimmed().isEmpty())
+            c.execute(s);
+}
+
+class Merge : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_.exec(QStringLiteral("VACUUM INTO '%1'").arg(sourcePath()));
+        target_.setPath(folder_.dbPath());
+        target_.open();
+        source_.setPath(sourcePath());
+        source_.open();
+    }
+    QString sourcePath() const { return folder_.file(QStringLiteral("x.db")); }
+    QVariant one(const QString& s) { return target_.scalar(s); }
+
+    merge::Result run(QStringList* log = nullptr, merge::Options o = {})
+    {
+        auto src = merge::openSource(sourcePath());
+        merge::Callbacks cb;
+        cb.log = [log](const QString& l) { if (log) *log << l; };
+        return merge::run(target_, *src, o, cb);
+    }
+
+    vlttest::ProgramFolder folder_;
+    Connection target_, source_;
+};
+
+TEST_F(Merge, CopiesOnceRepointsEveryKeyAndLinksReceiptsToTheMergedContracts)
+{
+    sql(source_, QStringLiteral(
+        "INSERT INTO Kontragent (Kod, FIO, TipKontragenta, SeriyaP, NomerP, INN, DataR) VALUES "
+        " (1, 'Иванов', 2, '40', '1', NULL, '1980-02-03'), (2, 'ООО Ромашка', 1, NULL, NULL, '7801', NULL),"
+        " (3, 'Сидоров', 1, '41', '2', '', NULL), (5, 'ООО Без ИНН', 1, NULL, NULL, '', NULL);"
+        "INSERT INTO ZTS (Kod, VIN, TS, Kuzov, RegZnak) VALUES (1, 'VIN1', 'Лада', 'B0', 'P0'), (2, '', 'Волга', 'B1', 'P1');"
+        "INSERT INTO DogovorKASKO (Kod, Vid, Seriya, Num, Date, Kontragent, Vigodopriobretatel, Object, StrahPrem, Del) VALUES "
+        " (1, 1, 'K', '1', '2026-01-10', 1, 2, 1, 1000.5, 0), (2, 1, 'K', '2', '2026-01-11', 2, NULL, 99, 20, 0),"
+        " (3, 1, 'K', '3', '2026-01-12', 1, NULL, 1, 30, 1);"
+        "INSERT INTO Lica (DogStrah, VidDog, Kontr, SP, Del) VALUES (1, 1, 1, 5000, 0), (1, 1, 3, 0, 0), (1, 1, 2, 0, 1);"
+        "INSERT INTO DogovorDAGO (Kod, Vid, Seriya, Num, Kontragent, Object, Del) VALUES (1, 3, 'D', '1', 5, 2, 0);"
+        "INSERT INTO Vznos (Seriya, Num, VidDog, SerDS, NumDS, DogStrah, Kontragent, StrahPrem, Del) VALUES "
+        " ('R', '1', 0, 'K', '1', 1, 1, 10, 0), ('R', '2', 2, 'D', '1', 1, 5, 20, 0), ('R', '9', 0, 'X', '404', 7, 1, 30, 0),"
+        " ('R', '', 0, 'K', '1', 1, 1, 40, 0), ('R', '', 0, 'K', '1', 1, 1, 50, 0)"));
+    // The target has rows of its own, so its keys differ from the source's.
+    sql(target_, QStringLiteral(
+        "INSERT INTO Kontragent (Kod, FIO, TipKontragenta, INN) VALUES (50, 'Ромашка (другое имя)', 1, '7801');"
+        "INSERT INTO ZTS (Kod, VIN, TS, Kuzov, RegZnak) VALUES (60, '', 'Пустой VIN', 'B9', 'P9');"
+        "INSERT INTO DogovorKASKO (Kod, Seriya, Num) VALUES (100, 'Z', 'old'); INSERT INTO DogovorDAGO (Kod, Seriya, Num) VALUES (200, 'Z', 'old')"));
+
+    QStringList log;
+    ASSERT_EQ(run(&log).outcome, merge::Outcome::Done) << log.join('\n').toStdString();
+    const qlonglong k1 = one("SELECT Kod FROM DogovorKASKO WHERE Num='1'").toLongLong();
+    const qlonglong d1 = one("SELECT Kod FROM DogovorDAGO WHERE Num='1'").toLongLong();
+    EXPECT_GT(k1, 100);
+    EXPECT_EQ(one("SELECT group_concat(Num) FROM (SELECT Num FROM DogovorKASKO WHERE Seriya='K' ORDER BY Num)").toString(), "1,2");
+    EXPECT_EQ(one("SELECT StrahPrem FROM DogovorKASKO WHERE Num='1'").toDouble(), 1000.5);
+    // The policyholder added once (the driver with the same passport is the same row); the
+    // legal policyholder matched on the taxpayer number alone; the legal driver on his passport.
+    EXPECT_EQ(one("SELECT count(*) FROM Kontragent WHERE FIO='Иванов'").toInt(), 1);
+    EXPECT_EQ(one("SELECT DataR FROM Kontragent WHERE FIO='Иванов'").toString(), "1980-02-03");
+    EXPECT_EQ(one("SELECT Kontragent FROM DogovorKASKO WHERE Num='2'").toInt(), 50);
+    // A legal beneficiary needs name and number together: added anew.
+    EXPECT_EQ(one("SELECT k.FIO FROM DogovorKASKO d JOIN Kontragent k ON k.Kod=d.Vigodopriobretatel WHERE d.Num='1'").toString(),
+              "ООО Ромашка");
+    EXPECT_EQ(one("SELECT group_concat(k.FIO || ':' || l.SP) FROM Lica l JOIN Kontragent k ON k.Kod=l.Kontr "
+                  "WHERE l.VidDog=1 AND l.DogStrah=" + QString::number(k1)).toString(), "Иванов:5000.0,Сидоров:0.0");
+    // An unknown vehicle key links nothing and makes no empty vehicle; an empty VIN matched nothing.
+    EXPECT_TRUE(one("SELECT Object IS NULL FROM DogovorKASKO WHERE Num='2'").toBool());
+    EXPECT_EQ(one("SELECT TS FROM ZTS z JOIN DogovorDAGO d ON d.Object=z.Kod WHERE d.Num='1'").toString(), "Волга");
+    EXPECT_EQ(one("SELECT count(*) FROM ZTS").toInt(), 3);
+    EXPECT_TRUE(log.contains("Объект страхования с кодом 99 в исходной БД не найден: договор каско K № 2 перенесен без него"));
+    // Receipts point at the merged contracts; one whose contract is not there at none.
+    EXPECT_EQ(one("SELECT DogStrah FROM Vznos WHERE Num='1'").toLongLong(), k1);
+    EXPECT_EQ(one("SELECT DogStrah FROM Vznos WHERE Num='2'").toLongLong(), d1);
+    EXPECT_TRUE(one("SELECT DogStrah IS NULL FROM Vznos WHERE Num='9'").toBool());
+    EXPECT_TRUE(log.contains("Квитанция (взнос) R № 9: договор X № 404 в целевой БД не найден, квитанция не связана с договором"));
+    EXPECT_EQ(one("SELECT count(*) FROM Vznos WHERE Num=''").toInt(), 2) << "two receipts without a number are two receipts";
+    EXPECT_EQ(log.mid(0, 3), (QStringList{"Версия базы данных файла-источника:  208384", "Версия целевой базы данных: 208384",
+                                          "Создана резервная копия целевой БД - " + QDir::toNativeSeparators(folder_.dbPath()) + ".bak"}));
+    const QStringList firstContract = {"Контрагент Иванов добавлен в целевую БД", "Контрагент ООО Ромашка добавлен в целевую БД",
+                                       "Объект страхования Лада VIN № VIN1 добавлен в целевую БД", "Договор КАСКО K № 1 добавлен в целевую БД",
+                                       "Контрагент Иванов внесен в список лиц, допущенных к управлению ДС КАСКО K №1",
+                                       "Контрагент Сидоров добавлен в целевую БД",
+                                       "Контрагент Сидоров внесен в список лиц, допущенных к управлению ДС КАСКО K №1"};
+    EXPECT_EQ(log.mid(3, firstContract.size()), firstContract);
+    EXPECT_TRUE(log.contains("Успешно обработано 2 договоров КАСКО"));
+    EXPECT_TRUE(log.contains("Успешно обработано 5 квитанций (взносов)"));
+
+    const auto counts = [&] {
+        QStringList c;
+        for (const char* t : {"Kontragent", "ZTS", "Lica", "DogovorKASKO", "DogovorDAGO", "Vznos"})
+            c << one(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(t))).toString();
+        return c;
+    };
+    const QStringList afterFirst = counts();
+    log.clear();
+    ASSERT_EQ(run(&log).outcome, merge::Outcome::Done);
+    EXPECT_EQ(counts(), afterFirst) << "a second run adds nothing";
+    EXPECT_TRUE(log.contains("Договор КАСКО K № 1 уже присутствует в целевой БД"));
+    EXPECT_TRUE(log.contains("Квитанция (взнос) R №  уже присутствует в целевой БД"));
+    // The backup is the target as it was before the second run.
+    Connection bak;
+    bak.setPath(folder_.dbPath() + ".bak");
+    bak.setReadOnly(true);
+    bak.open();
+    EXPECT_EQ(bak.scalar("SELECT count(*) FROM DogovorKASKO WHERE Seriya='K'").toInt(), 2);
+}
+
+TEST_F(Merge, RefusalsWriteNothing)
+{
+    sql(source_, QStringLiteral("INSERT INTO DogovorKASKO (Seriya, Num, Del) VALUES ('K', '1', 0)"));
+    const QString bak = folder_.dbPath() + ".bak";
+
+    // Another version: no backup and nothing copied.
+    sql(source_, QStringLiteral("UPDATE Nastroyki SET Version=208383"));
+    auto r = run();
+    EXPECT_EQ(r.outcome, merge::Outcome::VersionsDiffer);
+    EXPECT_FALSE(QFile::exists(bak));
+    sql(source_, QStringLiteral("UPDATE Nastroyki SET Version=208384"));
+
+    // A backup that cannot be made stops the merge before any write.
+    ASSERT_TRUE(QDir().mkpath(bak + "/x"));
+    r = run();
+    EXPECT_EQ(r.outcome, merge::Outcome::BackupFailed);
+    EXPECT_TRUE(r.message.startsWith("Не удалось создать резервную копию целевой БД"));
+    EXPECT_EQ(one("SELECT count(*) FROM DogovorKASKO").toInt(), 0);
+
+    // Not a calculator database: refused by name.
+    folder_.write("notes.db", "not a database at all");
+    for (const QString& name : {QStringLiteral("notes.db"), QStringLiteral("missing.db")}) {
+        try {
+            merge::openSource(folder_.file(name));
+            ADD_FAILURE() << name.toStdString();
+        } catch (const vlt::Error& e) {
+            EXPECT_EQ(e.message(), "Файл " + QDir::toNativeSeparators(folder_.file(name)) + " не является базой данных калькулятора!");
+        }
+    }
+}
+
+// The merge is killed after its fifth contract; the target then holds the contracts of the
+// groups committed before, each with all its drivers, and a new run completes the rest once.
+TEST_F(Merge, AKillInTheMiddleLeavesOnlyWholeContracts)
+{
+    for (int i = 1; i <= 8; ++i)
+        sql(source_, QStringLiteral("INSERT INTO Kontragent (Kod, FIO, TipKontragenta, SeriyaP, NomerP) VALUES (%1, 'Лицо %1', 2, 'S', '%1');"
+                                    "INSERT INTO DogovorKASKO (Kod, Vid, Seriya, Num, Kontragent, Del) VALUES (%1, 1, 'K', '%1', %1, 0);"
+                                    "INSERT INTO Lica (DogStrah, VidDog, Kontr, Del) VALUES (%1, 1, %1, 0), (%1, 1, %2, 0)")
+                             .arg(i).arg(i % 8 + 1));
+    source_.close();
+    target_.close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Connection t;
+        t.setPath(folder_.dbPath());
+        t.open();
+        auto src = merge::openSource(sourcePath());
+        merge::Options o;
+        o.rowsPerCommit = 3;
+        merge::Callbacks cb;
+        cb.rowDone = [](int n) { if (n == 5) std::raise(SIGKILL); };
+        merge::run(t, *src, o, cb);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    target_.open();
+    const auto whole = [&] {
+        return one("SELECT count(*) FROM DogovorKASKO d WHERE (SELECT count(*) FROM Lica l WHERE l.VidDog=1 AND l.DogStrah=d.Kod) = 2 "
+                   "AND EXISTS (SELECT 1 FROM Kontragent k WHERE k.Kod=d.Kontragent)").toInt();
+    };
+    EXPECT_EQ(one("SELECT count(*) FROM DogovorKASKO").toInt(), 3);
+    EXPECT_EQ(whole(), 3);
+    ASSERT_EQ(run().outcome, merge::Outcome::Done);
+    EXPECT_EQ(one("SELECT count(*) FROM DogovorKASKO").toInt(), 8);
+    EXPECT_EQ(whole(), 8);
+    EXPECT_EQ(one("SELECT count(*) FROM Kontragent").toInt(), 8);
+}
+
+} // namespace
