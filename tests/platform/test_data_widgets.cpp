@@ -246,8 +246,10 @@ TEST_F(ControlsFixture, LookupKeyMovesTheListRowForEveryWayOfSettingIt)
         EXPECT_EQ(keys.at(0).at(0).toInt(), expected[i]);
     }
     keys.clear();
+    kbm->first(); // a list refiltered stands on its first row
     combo.setKeyValue(3);
     EXPECT_EQ(keys.count(), 0) << "the same key again changes nothing";
+    EXPECT_EQ(kbm->asInt(QStringLiteral("Kod")), 3) << "but puts the list back on it";
 }
 
 TEST_F(ControlsFixture, UnboundLookupStillMovesItsList)

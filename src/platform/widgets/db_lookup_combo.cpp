@@ -149,8 +149,12 @@ int DBLookupCombo::rowOf(const QVariant& key) const
 
 void DBLookupCombo::applyKey(const QVariant& key, bool byUser)
 {
-    if (sameKey(key, key_))
+    if (sameKey(key, key_)) {
+        // The same key again changes nothing but still puts the list on it: callers refilter
+        // a list (its first row current then) and set the key they want read from it.
+        moveList();
         return;
+    }
     if (link_.isBound()) {
         const bool writable = byUser ? link_.beginUserChange() : link_.editing();
         if (writable) {
