@@ -238,7 +238,13 @@ CREATE TABLE Kontragent (
   Kategory INTEGER,                                              -- VZR policyholder category, Kategory.Kod
   SerVU TEXT CHECK (length(SerVU) <= 4),                         -- driving licence series
   DataVU DATE,                                                   -- driving licence issue date
-  FIOKvit TEXT CHECK (length(FIOKvit) <= 255)                    -- name as printed on receipts
+  FIOKvit TEXT CHECK (length(FIOKvit) <= 255),                   -- name as printed on receipts
+  -- The sorting key of FIO for the lists (Dataset::setSort: a generated <Field>Order column): lower
+  -- case by lower() for ASCII and replace() for the Russian letters, as ulower folds them. Built-in
+  -- functions only, so that the sqlite3 shell and Python keep its index; in two steps, since one
+  -- expression of 34 nested calls overflows SQLite's parser.
+  FIOFold TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(lower(FIO), 'А', 'а'), 'Б', 'б'), 'В', 'в'), 'Г', 'г'), 'Д', 'д'), 'Е', 'е'), 'Ж', 'ж'), 'З', 'з'), 'И', 'и'), 'Й', 'й'), 'К', 'к'), 'Л', 'л'), 'М', 'м'), 'Н', 'н'), 'О', 'о'), 'П', 'п'), 'Р', 'р')) VIRTUAL,
+  FIOOrder TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(FIOFold, 'С', 'с'), 'Т', 'т'), 'У', 'у'), 'Ф', 'ф'), 'Х', 'х'), 'Ц', 'ц'), 'Ч', 'ч'), 'Ш', 'ш'), 'Щ', 'щ'), 'Ъ', 'ъ'), 'Ы', 'ы'), 'Ь', 'ь'), 'Э', 'э'), 'Ю', 'ю'), 'Я', 'я'), 'Ё', 'ё')) VIRTUAL
 );
 
 -- Insured vehicles.
@@ -1000,9 +1006,46 @@ CREATE INDEX DogovorRJD_Num ON DogovorRJD (Num);
 CREATE INDEX Vznos_Num ON Vznos (Num);
 CREATE INDEX Vznos_Contract ON Vznos (VidDog, DogStrah);
 CREATE INDEX Kontragent_FIO ON Kontragent (FIO);
+CREATE INDEX Kontragent_FIOOrder ON Kontragent (FIOOrder);
+-- The search by a part of the name (Dataset: a trigram FTS5 table <Table><Column>Text answers
+-- Filter::contains of three characters or more), kept by triggers any SQLite runs.
+CREATE VIRTUAL TABLE KontragentFIOText USING fts5(FIO, content='Kontragent', content_rowid='Kod', tokenize='trigram');
+CREATE TRIGGER Kontragent_FIOText_Insert AFTER INSERT ON Kontragent BEGIN
+  INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO);
+END;
+CREATE TRIGGER Kontragent_FIOText_Delete AFTER DELETE ON Kontragent BEGIN
+  INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO);
+END;
+CREATE TRIGGER Kontragent_FIOText_Update AFTER UPDATE OF FIO ON Kontragent BEGIN
+  INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO);
+  INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO);
+END;
 CREATE INDEX Kontragent_INN ON Kontragent (INN);
 CREATE INDEX ZTS_VIN ON ZTS (VIN);
 CREATE INDEX ZTS_RegZnak ON ZTS (RegZnak);
+-- The vehicle search by a part of the VIN or the plate, as for the names above.
+CREATE VIRTUAL TABLE ZTSVINText USING fts5(VIN, content='ZTS', content_rowid='Kod', tokenize='trigram');
+CREATE TRIGGER ZTS_VINText_Insert AFTER INSERT ON ZTS BEGIN
+  INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN);
+END;
+CREATE TRIGGER ZTS_VINText_Delete AFTER DELETE ON ZTS BEGIN
+  INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN);
+END;
+CREATE TRIGGER ZTS_VINText_Update AFTER UPDATE OF VIN ON ZTS BEGIN
+  INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN);
+  INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN);
+END;
+CREATE VIRTUAL TABLE ZTSRegZnakText USING fts5(RegZnak, content='ZTS', content_rowid='Kod', tokenize='trigram');
+CREATE TRIGGER ZTS_RegZnakText_Insert AFTER INSERT ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak);
+END;
+CREATE TRIGGER ZTS_RegZnakText_Delete AFTER DELETE ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak);
+END;
+CREATE TRIGGER ZTS_RegZnakText_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak);
+  INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak);
+END;
 CREATE INDEX Lica_Contract ON Lica (VidDog, DogStrah);
 CREATE INDEX BSOList_Free ON BSOList (VidDog, Isp, Del);
 CREATE INDEX BSOList_Doc ON BSOList (Doc);

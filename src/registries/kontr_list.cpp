@@ -129,6 +129,7 @@ void TFKontrList::sortBy(int column)
 void TFKontrList::clearSearch()
 {
     Edit1->clear();
+    dropPendingSearch();
     applySearch();
 }
 

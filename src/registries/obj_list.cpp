@@ -118,6 +118,7 @@ void TFObjList::applySearch()
 void TFObjList::clearSearch()
 {
     Edit1->clear();
+    dropPendingSearch();
     applySearch();
 }
 

@@ -1,6 +1,7 @@
 #include "registries/registry_list.h"
 
 #include "platform/data/dataset.h"
+#include "platform/busy.h"
 #include "platform/errors.h"
 #include "platform/widgets/form_builder.h"
 
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using vlt::widgets::named;
@@ -170,8 +172,28 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
     // Each click on a title sorts by that column alone, ascending.
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             guarded([this](int section) { sortBy(section); }));
-    connect(Edit1, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit1Change(); }));
+    // Typing is coalesced: a burst of keystrokes searches once, after the last. The pending
+    // search counts as work in progress, so whoever drives the window waits for its result.
+    searchTimer_ = new QTimer(this);
+    searchTimer_->setSingleShot(true);
+    searchTimer_->setInterval(kSearchPauseMs);
+    connect(searchTimer_, &QTimer::timeout, this, guarded([this](auto&&...) {
+        [[maybe_unused]] const auto running = std::move(searchPending_);
+        searchPending_.reset();
+        Edit1Change();
+    }));
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString&) {
+        searchPending_ = vlt::busy::Token();
+        searchTimer_->start();
+    });
     return keys;
+}
+
+void TRegistryList::dropPendingSearch()
+{
+    if (searchTimer_)
+        searchTimer_->stop();
+    searchPending_.reset();
 }
 
 bool TRegistryList::eventFilter(QObject* watched, QEvent* event)

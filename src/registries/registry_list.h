@@ -1,12 +1,14 @@
 #pragma once
 // The frame the registry lists share: the sorting note, the search row, the grid with its
 // deletion mark, the keys and their popup menu; and the small row operations they all use.
+#include "platform/busy.h"
 #include "platform/widgets/dataset_model.h"
 #include "app/window_base.h"
 
 #include <QList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QHBoxLayout;
@@ -15,6 +17,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTableView;
+class QTimer;
 
 namespace vlt::data { class Dataset; }
 
@@ -60,6 +63,8 @@ public:
     QAction* PopupRestore = nullptr;
 
     vlt::widgets::DatasetModel* model() const { return model_; }
+    // The pause after the last keystroke before the search runs.
+    static constexpr int kSearchPauseMs = 150;
 
     virtual void SelectKeyClick() = 0;
     virtual void InsertKeyClick() = 0;
@@ -83,9 +88,16 @@ protected:
     QHBoxLayout* buildList(vlt::data::Dataset* table,
                            const std::function<void(QHBoxLayout*)>& searchRow,
                            const QList<Column>& columns);
+    // Runs the search for Edit1's text (after the typing pause).
     virtual void Edit1Change() = 0;
+    // A search applied at once (a reset, a new window) makes a pending one moot.
+    void dropPendingSearch();
     virtual void sortBy(int column) = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     vlt::widgets::DatasetModel* model_ = nullptr;
+
+private:
+    QTimer* searchTimer_ = nullptr;
+    std::optional<vlt::busy::Token> searchPending_;
 };

@@ -246,8 +246,10 @@ TEST_F(ControlsFixture, LookupKeyMovesTheListRowForEveryWayOfSettingIt)
         EXPECT_EQ(keys.at(0).at(0).toInt(), expected[i]);
     }
     keys.clear();
+    kbm->first(); // a list refiltered stands on its first row
     combo.setKeyValue(3);
     EXPECT_EQ(keys.count(), 0) << "the same key again changes nothing";
+    EXPECT_EQ(kbm->asInt(QStringLiteral("Kod")), 3) << "but puts the list back on it";
 }
 
 TEST_F(ControlsFixture, UnboundLookupStillMovesItsList)
@@ -292,6 +294,7 @@ TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
                       {QStringLiteral("Summa"), {}, {}}});
     QTableView view;
     model.attachView(&view);
+    view.show();
     ASSERT_EQ(model.rowCount(), 2);
     EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("ФИО"));
     EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Summa"));
@@ -302,6 +305,19 @@ TEST_F(ControlsFixture, GridShowsRowsAndFollowsTheCursorBothWays)
     EXPECT_EQ(kontr->asString(QStringLiteral("FIO")), QStringLiteral("Петров"));
     kontr->first();
     EXPECT_EQ(view.currentIndex().row(), 0);
+    // A hidden grid does not follow (finding a row's place may read every key of a big
+    // table); it catches up when shown.
+    view.hide();
+    kontr->last();
+    EXPECT_EQ(view.currentIndex().row(), 0);
+    kontr->insert();
+    kontr->setValue(QStringLiteral("FIO"), QStringLiteral("Алексеев"));
+    kontr->post();
+    view.show();
+    ASSERT_EQ(model.rowCount(), 3) << "the rows posted meanwhile";
+    EXPECT_EQ(model.index(view.currentIndex().row(), 0).data().toString(), QStringLiteral("Алексеев"));
+    kontr->remove();
+    kontr->first();
 
     model.sort(0, Qt::DescendingOrder);
     EXPECT_EQ(kontr->sort(), QStringList{QStringLiteral("FIO DESC")});

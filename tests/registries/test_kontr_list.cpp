@@ -1,5 +1,6 @@
 // The counterparty list: search as you type, marking and restoring, the openers, and the
 // picks that write the chosen counterparty into the live contract row of a tab.
+#include "support/user_input.h"
 #include "calc/avia_tab.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
@@ -34,6 +35,7 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -192,6 +194,7 @@ TEST_F(KontrList, SearchMatchesPlainTextWhateverTheCase)
     };
     for (const auto& c : cases) {
         FKontrList->Edit1->setText(QString::fromUtf8(c.typed));
+        vlttest::user::settle();
         EXPECT_EQ(shownKeys(), c.found) << c.typed;
         if (!c.found.isEmpty())
             EXPECT_EQ(kontragent()->asInt(QStringLiteral("Kod")), c.found.first()) << c.typed;
@@ -199,23 +202,41 @@ TEST_F(KontrList, SearchMatchesPlainTextWhateverTheCase)
 
     // The empty text shows every row again, still on the chosen counterparty.
     FKontrList->Edit1->setText(QStringLiteral("ёлкин"));
+    vlttest::user::settle();
     FKontrList->Edit1->setText(QString());
+    vlttest::user::settle();
     EXPECT_TRUE(kontragent()->filter().isEmpty());
     EXPECT_EQ(FKontrList->model()->rowCount(), all);
     EXPECT_EQ(kontragent()->asInt(QStringLiteral("Kod")), elkin);
 
     FKontrList->Edit1->setText(QStringLiteral("скидка"));
+
+    vlttest::user::settle();
     QTest::mouseClick(FKontrList->ResetKey, Qt::LeftButton);
     EXPECT_EQ(FKontrList->Edit1->text(), QString());
     EXPECT_EQ(FKontrList->model()->rowCount(), all);
     EXPECT_EQ(kontragent()->asInt(QStringLiteral("Kod")), discount);
 
+    // A burst of keystrokes searches once, after the last, with the result of the last.
+    {
+        QSignalSpy reads(kontragent(), &Dataset::rowsChanged);
+        vlttest::user::type(FKontrList->Edit1, QStringLiteral("ёлкин"));
+        EXPECT_EQ(reads.count(), 0) << "nothing is searched while typing goes on";
+        vlttest::user::settle();
+        EXPECT_EQ(reads.count(), 1);
+        EXPECT_EQ(shownKeys(), QList<qlonglong>{elkin});
+        FKontrList->Edit1->clear();
+        vlttest::user::settle();
+    }
+
     // Every showing starts without a search, and closing leaves the table unfiltered.
     FKontrList->Edit1->setText(QStringLiteral("сервис"));
+    vlttest::user::settle();
     FKontrList->reject();
     EXPECT_TRUE(kontragent()->filter().isEmpty());
     EXPECT_EQ(kontragent()->asInt(QStringLiteral("Kod")), service);
     FKontrList->Edit1->setText(QStringLiteral("сервис"));
+    vlttest::user::settle();
     FKontrList->show();
     EXPECT_EQ(FKontrList->Edit1->text(), QString());
     EXPECT_EQ(FKontrList->model()->rowCount(), all);

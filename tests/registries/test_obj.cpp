@@ -1,6 +1,7 @@
 // The vehicle list and card: how a plate and a VIN are stored, the checks of OK, the black
 // list with its taxi register and the access code that overrides it, the close rules, the
 // search and the pick of the current contract's vehicle.
+#include "support/user_input.h"
 #include "calc/frame_panels.h"
 #include "calc/kasko_calc_page.h"
 #include "calc/kasko_premium_globals.h"
@@ -549,6 +550,7 @@ TEST_F(ObjWindows, SearchByVinOrPlateIsPlainTextWhateverTheCase)
     for (const auto& cs : cases) {
         FObjList->ComboBox3->setCurrentIndex(cs.field);
         FObjList->Edit1->setText(QString::fromUtf8(cs.typed));
+        vlttest::user::settle();
         EXPECT_EQ(shownKeys(), cs.found) << cs.typed;
     }
     // Switching the field without typing leaves the previous search in force.
@@ -557,6 +559,7 @@ TEST_F(ObjWindows, SearchByVinOrPlateIsPlainTextWhateverTheCase)
     // The empty text shows every vehicle, those without a plate too.
     FObjList->ComboBox3->setCurrentIndex(1);
     FObjList->Edit1->setText(QString::fromUtf8("В222"));
+    vlttest::user::settle();
     QTest::mouseClick(FObjList->ResetKey, Qt::LeftButton);
     EXPECT_EQ(FObjList->model()->rowCount(), all);
     EXPECT_EQ(zts()->asInt(QStringLiteral("Kod")), b);

@@ -81,10 +81,24 @@ private:
 };
 
 // The tables of the file, without SQLite's own.
+// The tables that hold rows: not SQLite's own, nor the text indexes' (an FTS5 table and the
+// tables it keeps its index in).
 QStringList userTables(const QSqlDatabase& db)
 {
     QStringList tables = db.tables();
-    tables.removeIf([](const QString& t) { return t.startsWith(QLatin1String("sqlite_")); });
+    QStringList indexes;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL TABLE%'"));
+    while (q.next())
+        indexes << q.value(0).toString();
+    tables.removeIf([&indexes](const QString& t) {
+        if (t.startsWith(QLatin1String("sqlite_")))
+            return true;
+        for (const QString& i : indexes)
+            if (t == i || t.startsWith(i + QLatin1Char('_')))
+                return true;
+        return false;
+    });
     return tables;
 }
 
@@ -318,6 +332,49 @@ TEST(SchemaFile, ErasedAutoNumbersAreNeverGivenAgain)
         ASSERT_TRUE(copy.exec("INSERT INTO " + t + " DEFAULT VALUES")) << table;
         EXPECT_GT(copy.count("SELECT max(Kod) FROM " + t), erased) << table;
     }
+}
+
+TEST(SchemaFile, NamesSortByTheirLowerCaseThroughAnIndex)
+{
+    // The lists sort counterparties by FIOOrder (the dataset's sorting key of FIO), which the
+    // sqlite3 shell keeps too: it must be FIO in lower case for every Russian and ASCII letter.
+    DbCopy copy;
+    const QStringList names{QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОП РСТУФХЦЧШЩЪЫЬЭЮЯ"), QStringLiteral("абвгдеёжзийклмноп"),
+                            QStringLiteral("ООО \"ЯНТАРЬ\" Ltd"), QStringLiteral("ёлкин Ёж"), QStringLiteral("O'BRIEN John")};
+    for (const QString& n : names)
+        ASSERT_TRUE(copy.exec("INSERT INTO Kontragent (FIO) VALUES (?)", {n}));
+    QSqlQuery q(copy.db());
+    ASSERT_TRUE(q.exec("SELECT FIO, FIOOrder FROM Kontragent WHERE FIO IS NOT NULL"));
+    int seen = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(1).toString(), q.value(0).toString().toLower()) << q.value(0).toString().toStdString();
+        ++seen;
+    }
+    EXPECT_GE(seen, int(names.size()));
+    ASSERT_TRUE(q.exec("EXPLAIN QUERY PLAN SELECT rowid FROM Kontragent ORDER BY Kontragent.FIOOrder, rowid LIMIT 32"));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString();
+    EXPECT_TRUE(plan.contains("Kontragent_FIOOrder")) << plan.toStdString();
+}
+
+TEST(SchemaFile, NameSearchIndexFollowsEveryWrite)
+{
+    // The search by a part of the name reads KontragentFIOText, which triggers keep for any
+    // writer (the sqlite3 shell, the generator, the program).
+    DbCopy copy;
+    auto found = [&](const char* part) {
+        return copy.count(QStringLiteral("SELECT count(*) FROM KontragentFIOText WHERE KontragentFIOText MATCH ?"),
+                          {QStringLiteral("\"%1\"").arg(QString::fromUtf8(part))});
+    };
+    ASSERT_TRUE(copy.exec("INSERT INTO Kontragent (FIO) VALUES ('Зюзюкин Пётр')"));
+    EXPECT_EQ(found("ЗЮЗЮК"), 1) << "any case";
+    EXPECT_EQ(found("юкин п"), 1) << "across words";
+    ASSERT_TRUE(copy.exec("UPDATE Kontragent SET FIO = 'Зюзина Анна' WHERE FIO = 'Зюзюкин Пётр'"));
+    EXPECT_EQ(found("зюзюк"), 0);
+    EXPECT_EQ(found("зюзин"), 1);
+    ASSERT_TRUE(copy.exec("DELETE FROM Kontragent WHERE FIO = 'Зюзина Анна'"));
+    EXPECT_EQ(found("зюзин"), 0);
 }
 
 TEST(SchemaFile, TwelveDigitAgentTaxNumberKeepsItsDigits)

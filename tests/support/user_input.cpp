@@ -1,5 +1,9 @@
 #include "support/user_input.h"
 
+#include "platform/busy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -74,16 +78,31 @@ QString cannotUse(const QWidget* w)
     return {};
 }
 
+void settle()
+{
+    QCoreApplication::processEvents();
+    QElapsedTimer waited;
+    waited.start();
+    while (vlt::busy::pending() > 0 && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QCoreApplication::processEvents();
+}
+
 QString pick(QComboBox* c, int row)
 {
     if (const QString why = cannotUse(c); !why.isEmpty())
         return why;
-    if (row < 0 || row >= c->count())
+    if (row < 0)
         return QStringLiteral("%1 has no row %2").arg(c->objectName()).arg(row);
+    // Opened first: a look-up of a big table puts its whole list in place only when opened.
     c->showPopup();
     QAbstractItemView* view = c->view();
     if (!view->isVisible())
         return QStringLiteral("%1 does not open its list").arg(c->objectName());
+    if (row >= c->count()) {
+        c->hidePopup();
+        return QStringLiteral("%1 has no row %2").arg(c->objectName()).arg(row);
+    }
     const QModelIndex index = c->model()->index(row, c->modelColumn(), c->rootModelIndex());
     if (!(index.flags() & Qt::ItemIsEnabled)) {
         c->hidePopup();

@@ -26,6 +26,10 @@ QString pick(QComboBox* c, int row);
 // caption (their wide rows take no click elsewhere), anything else in its middle.
 void click(QWidget* w);
 
+// Processes events until no work an action started (vlt::busy) is pending, as a user waits
+// for the result before looking: the search after typing, a request on a thread.
+void settle();
+
 // Why a user could not act on the control now (disabled, hidden, read-only); empty if they can.
 QString cannotUse(const QWidget* w);
 

@@ -614,6 +614,20 @@ const TableInfo& Connection::tableInfo(const QString& table)
     }
     if (info.columns.isEmpty())
         throw Error(QStringLiteral("Таблица %1 не найдена в базе данных").arg(table));
+    QSqlQuery x = run(QStringLiteral("PRAGMA table_xinfo(%1)").arg(quoteName(table)));
+    while (x.next())
+        if (x.value(6).toInt() == 2 || x.value(6).toInt() == 3) // virtual or stored generated
+            info.generated << x.value(1).toString();
+
+    QSqlQuery t = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%fts5%trigram%' "
+                                     "AND name LIKE :t || '%Text'"),
+                      {{QStringLiteral("t"), table}});
+    while (t.next()) {
+        const QString index = t.value(0).toString();
+        const int i = info.indexOf(index.mid(table.size(), index.size() - table.size() - 4));
+        if (i >= 0)
+            info.textIndexes.insert(info.columns[i].name.toLower(), index);
+    }
 
     QSqlQuery s = run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('table','view') "
                                      "AND name = :n COLLATE NOCASE"),

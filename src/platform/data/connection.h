@@ -47,6 +47,12 @@ struct ColumnInfo {
 struct TableInfo {
     QString name;                 // as the database spells it
     QList<ColumnInfo> columns;
+    // Generated columns (not among the columns: nothing writes or lists them), such as the
+    // sorting keys <Field>Order that an index serves.
+    QStringList generated;
+    // Trigram text indexes (FTS5 tables named <Table><Column>Text over the table's rows): the
+    // lower-case column name and the index table.
+    QHash<QString, QString> textIndexes;
     int schemaVersion = -1;
     int indexOf(const QString& column) const; // case-insensitive, -1 when absent
 };

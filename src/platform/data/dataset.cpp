@@ -13,12 +13,6 @@ namespace vlt::data {
 
 namespace {
 
-constexpr int kHeadRows = 32;     // read when a table is opened
-constexpr int kPageBefore = 16;   // a page around a row that is asked for
-constexpr int kPageAfter = 112;
-constexpr int kCacheRows = 4096;  // rows kept in memory per table dataset
-constexpr int kInChunk = 500;
-
 bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
 QString placeholders(int n)
@@ -46,14 +40,6 @@ QSqlQuery runBound(Connection* c, const QString& sql, const QVariantList& binds)
         throw databaseError(q.lastError(), c->path());
     return q;
 }
-
-QVariant readValue(const QSqlQuery& q, int i) { return q.isNull(i) ? QVariant() : q.value(i); }
-
-// Ends a cached statement once it has been read.
-struct Finished {
-    QSqlQuery& q;
-    ~Finished() { q.finish(); }
-};
 
 QDate parseIsoDate(const QString& s)
 {
@@ -103,11 +89,12 @@ QString formatValue(const QVariant& v, FieldKind kind)
 
 } // namespace
 
-Dataset::Dataset(Connection* connection, QObject* parent) : QObject(parent), conn_(connection)
+Dataset::Dataset(Connection* connection, QObject* parent)
+    : QObject(parent), conn_(connection), pages_(conn_, [this] { return pageSource(); })
 {
     if (conn_)
         connect(conn_, &Connection::aboutToClose, this, [this] {
-            statements_.clear(); // a look-up may have prepared some while the dataset was closed
+            pages_.clearStatements(); // a look-up may have prepared some while the dataset was closed
             close();
         });
 }
@@ -207,7 +194,7 @@ void Dataset::requireTable() const
         throw Error(QStringLiteral("Набор данных %1 только для чтения").arg(label()));
 }
 
-Dataset::FieldRef Dataset::field(const QString& name)
+Dataset::FieldRef Dataset::field(const QString& name) const
 {
     if (columns_.isEmpty() && !isQuery() && conn_ && conn_->isOpen())
         readStructure();
@@ -223,7 +210,7 @@ Dataset::FieldRef Dataset::field(const QString& name)
     throw Error(QStringLiteral("Поле %1 не найдено в наборе данных %2").arg(name, label()));
 }
 
-QString Dataset::fieldSql(const QString& name)
+QString Dataset::fieldSql(const QString& name) const
 {
     const FieldRef f = field(name);
     const QString from = quoteName(table_);
@@ -240,28 +227,60 @@ QString Dataset::fieldSql(const QString& name)
              quoteName(columns_[key.column]));
 }
 
-QString Dataset::whereSql(QVariantList& binds, const Filter& extra)
+QString Dataset::whereSql(QVariantList& binds) const
 {
-    const Filter all = filter_ && extra;
-    if (all.isEmpty())
+    if (filter_.isEmpty())
         return {};
-    return QStringLiteral(" WHERE ") + all.toSql([this](const QString& n) { return fieldSql(n); }, binds);
+    return QStringLiteral(" WHERE ")
+        + filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds,
+                        [this](const QString& f, const QString& text, QVariantList& b) { return textIndexSql(f, text, b); });
 }
 
-QString Dataset::orderSql()
+QString Dataset::textIndexSql(const QString& name, const QString& text, QVariantList& binds) const
+{
+    // A trigram index finds a part of three characters or more (as ucontains does: any case,
+    // anywhere in the text); a shorter part is looked for by reading the rows.
+    const FieldRef f = field(name);
+    if (f.column < 0 || text.size() < 3 || !conn_)
+        return {};
+    const QString index = conn_->tableInfo(table_).textIndexes.value(columns_[f.column].toLower());
+    if (index.isEmpty())
+        return {};
+    binds << QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QStringLiteral("%1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(quoteName(table_), quoteName(index));
+}
+
+QString Dataset::orderSql() const
 {
     QStringList parts;
     for (const QString& item : sort_) {
         const QStringList words = item.simplified().split(QLatin1Char(' '));
         const bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-        // ulower passes numbers through, so numeric columns still sort as numbers.
-        parts << QStringLiteral("ulower(%1)%2").arg(fieldSql(words[0]), desc ? QStringLiteral(" DESC") : QString());
+        // Unfiltered rows sort by a generated <Field>Order column when the table has one (an
+        // index serves it: the first page is read at once); filtered ones, whose count reads
+        // every match anyway, by ulower, which is quicker to compute on each (the same order
+        // for Russian and ASCII names) and passes numbers through, so numeric columns still
+        // sort as numbers.
+        const FieldRef f = field(words[0]);
+        const QString key =
+            f.column >= 0 && filter_.isEmpty() ? orderKeys_.value(columns_[f.column].toLower()) : QString();
+        parts << (key.isEmpty() ? QStringLiteral("ulower(%1)").arg(fieldSql(words[0]))
+                                : quoteName(table_) + QLatin1Char('.') + quoteName(key))
+                + (desc ? QStringLiteral(" DESC") : QString());
     }
     parts << QStringLiteral("rowid");
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
-void Dataset::readStructure()
+TablePages::Source Dataset::pageSource() const
+{
+    TablePages::Source s;
+    s.where = whereSql(s.binds);
+    s.order = orderSql();
+    return s;
+}
+
+void Dataset::readStructure() const
 {
     const TableInfo& info = conn_->tableInfo(table_);
     columns_.clear();
@@ -271,238 +290,35 @@ void Dataset::readStructure()
         columns_ << info.columns[i].name;
         columnIndex_.insert(info.columns[i].name.toLower(), i);
     }
+    orderKeys_.clear();
+    for (const QString& g : info.generated)
+        if (g.endsWith(QLatin1String("Order"), Qt::CaseInsensitive))
+            orderKeys_.insert(g.chopped(5).toLower(), g);
 }
 
-void Dataset::resetRows()
-{
-    head_.clear();
-    headValid_ = false;
-    headComplete_ = false;
-    keys_.reset();
-    count_.reset();
-    cache_.clear();
-}
+int Dataset::count() const { return isQuery() ? query_.size() : pages_.count(); }
 
-std::optional<qint64> Dataset::firstKey(const QString& sql, const QVariantList& binds)
-{
-    QSqlQuery& q = select(sql, binds);
-    Finished done{q};
-    if (!q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
-}
-
-QSqlQuery& Dataset::select(const QString& sql, const QVariantList& binds)
-{
-    if (!conn_ || !conn_->isOpen())
-        throw Error(QStringLiteral("Нет соединения с базой данных"));
-    auto it = statements_.find(sql);
-    if (it == statements_.end()) {
-        if (statements_.size() >= 32)
-            statements_.clear();
-        auto q = std::make_unique<QSqlQuery>(conn_->database());
-        q->setForwardOnly(true);
-        if (!q->prepare(sql))
-            throw databaseError(q->lastError(), conn_->path());
-        it = statements_.emplace(sql, std::move(q)).first;
-    }
-    QSqlQuery& q = *it->second;
-    for (int i = 0; i < binds.size(); ++i)
-        q.bindValue(i, binds[i]);
-    if (!q.exec()) {
-        const auto e = q.lastError();
-        q.finish();
-        throw databaseError(e, conn_->path());
-    }
-    return q;
-}
-
-QString Dataset::selectList() const
-{
-    QStringList cols{QStringLiteral("rowid")};
-    for (const QString& c : columns_)
-        cols << quoteName(c);
-    return cols.join(QStringLiteral(", "));
-}
-
-void Dataset::readHead()
-{
-    QVariantList binds;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + whereSql(binds)
-        + orderSql() + QStringLiteral(" LIMIT %1").arg(kHeadRows);
-    QSqlQuery& q = select(sql, binds);
-    Finished done{q};
-    head_.clear();
-    if (cache_.size() > kCacheRows)
-        cache_.clear();
-    const int n = int(columns_.size());
-    while (q.next()) {
-        const qint64 key = q.value(0).toLongLong();
-        Row r(n);
-        for (int i = 0; i < n; ++i)
-            r[i] = readValue(q, i + 1);
-        cache_.insert(key, r);
-        head_.push_back(key);
-    }
-    headValid_ = true;
-    headComplete_ = int(head_.size()) < kHeadRows;
-    if (headComplete_)
-        count_ = int(head_.size());
-}
-
-void Dataset::ensureHead()
-{
-    if (!headValid_)
-        readHead();
-}
-
-void Dataset::loadKeys()
-{
-    if (keys_)
-        return;
-    QVariantList binds;
-    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + whereSql(binds) + orderSql();
-    QSqlQuery& q = select(sql, binds);
-    Finished done{q};
-    std::vector<qint64> keys;
-    keys.reserve(count_ ? size_t(*count_) : 1024);
-    while (q.next())
-        keys.push_back(q.value(0).toLongLong());
-    keys_ = std::move(keys);
-    count_ = int(keys_->size());
-}
-
-int Dataset::count()
-{
-    if (isQuery())
-        return int(view_.size());
-    if (keys_)
-        return int(keys_->size());
-    ensureHead();
-    if (count_)
-        return *count_;
-    QVariantList binds;
-    const QString sql = QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_)) + whereSql(binds);
-    QSqlQuery& q = select(sql, binds);
-    Finished done{q};
-    count_ = q.next() ? q.value(0).toInt() : 0;
-    return *count_;
-}
-
-bool Dataset::exists(int pos)
+bool Dataset::exists(int pos) const
 {
     if (pos < 0)
         return false;
-    if (isQuery())
-        return pos < int(view_.size());
-    if (keys_)
-        return pos < int(keys_->size());
-    ensureHead();
-    if (pos < int(head_.size()))
-        return true;
-    if (headComplete_)
-        return false;
-    loadKeys();
-    return pos < int(keys_->size());
+    return isQuery() ? pos < query_.size() : pages_.exists(pos);
 }
 
-qint64 Dataset::keyAt(int pos)
-{
-    if (!keys_) {
-        ensureHead();
-        if (pos < int(head_.size()))
-            return head_[size_t(pos)];
-        loadKeys();
-    }
-    if (pos < 0 || pos >= int(keys_->size()))
-        throw Error(QStringLiteral("Набор данных %1: нет строки %2").arg(label()).arg(pos + 1));
-    return (*keys_)[size_t(pos)];
-}
+Row Dataset::rowAt(int pos) const { return isQuery() ? query_.at(pos) : pages_.rowAt(pos); }
 
-void Dataset::fetchRows(const std::vector<qint64>& keys)
-{
-    if (cache_.size() + int(keys.size()) > kCacheRows)
-        cache_.clear();
-    const int n = int(columns_.size());
-    for (size_t start = 0; start < keys.size(); start += kInChunk) {
-        const size_t end = std::min(keys.size(), start + kInChunk);
-        QVariantList binds;
-        for (size_t i = start; i < end; ++i)
-            binds << keys[i];
-        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                .arg(selectList(), quoteName(table_), placeholders(int(end - start)));
-        QSqlQuery& q = select(sql, binds);
-        Finished done{q};
-        while (q.next()) {
-            Row r(n);
-            for (int i = 0; i < n; ++i)
-                r[i] = readValue(q, i + 1);
-            cache_.insert(q.value(0).toLongLong(), r);
-        }
-        // A row another workstation deleted reads as empty until the next refresh.
-        for (size_t i = start; i < end; ++i)
-            if (!cache_.contains(keys[i]))
-                cache_.insert(keys[i], Row(n));
-    }
-}
-
-Dataset::Row Dataset::readRow(qint64 key)
-{
-    cache_.remove(key);
-    fetchRows({key});
-    return cache_.value(key);
-}
-
-Dataset::Row Dataset::rowAt(int pos)
-{
-    if (isQuery())
-        return all_[size_t(view_[size_t(pos)])];
-    const qint64 key = keyAt(pos);
-    auto it = cache_.constFind(key);
-    if (it != cache_.constEnd())
-        return *it;
-    std::vector<qint64> page;
-    if (keys_) {
-        const int from = std::max(0, pos - kPageBefore);
-        const int to = std::min(int(keys_->size()), pos + kPageAfter);
-        for (int i = from; i < to; ++i)
-            if (!cache_.contains((*keys_)[size_t(i)]))
-                page.push_back((*keys_)[size_t(i)]);
-    } else {
-        for (qint64 k : head_)
-            if (!cache_.contains(k))
-                page.push_back(k);
-    }
-    fetchRows(page);
-    return cache_.value(key);
-}
-
-Dataset::Row Dataset::currentValues()
+Row Dataset::currentValues() const
 {
     if (isEditing())
         return buf_;
     if (!hasRow_)
         return Row(columns_.size());
     if (isQuery())
-        return rowAt(pos_);
-    auto it = cache_.constFind(curKey_);
-    if (it != cache_.constEnd())
-        return *it;
-    return readRow(curKey_);
+        return query_.at(pos_);
+    return pages_.row(curKey_);
 }
 
-bool Dataset::rowExists(qint64 key, bool honourFilter)
-{
-    QVariantList binds;
-    QString where = honourFilter ? whereSql(binds) : QString();
-    where += where.isEmpty() ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" AND rowid = ?");
-    binds << key;
-    QSqlQuery& q = select(QStringLiteral("SELECT 1 FROM %1").arg(quoteName(table_)) + where, binds);
-    Finished done{q};
-    return q.next();
-}
-
-void Dataset::resolvePosition()
+void Dataset::resolvePosition() const
 {
     if (posKnown_)
         return;
@@ -511,31 +327,16 @@ void Dataset::resolvePosition()
         pos_ = -1;
         return;
     }
-    ensureHead();
-    const auto h = std::find(head_.begin(), head_.end(), curKey_);
-    if (h != head_.end() && !keys_) {
-        pos_ = int(h - head_.begin());
+    if (const auto p = pages_.placeOf(curKey_, true)) {
+        pos_ = *p;
         return;
     }
-    loadKeys();
-    const auto k = std::find(keys_->begin(), keys_->end(), curKey_);
-    if (k != keys_->end()) {
-        pos_ = int(k - keys_->begin());
-        return;
-    }
-    // A row posted here that the filter does not show stays visible until the next refresh.
-    if (rowExists(curKey_, false)) {
-        keys_->push_back(curKey_);
-        count_ = int(keys_->size());
-        pos_ = int(keys_->size()) - 1;
-        return;
-    }
-    if (keys_->empty()) {
+    if (!pages_.exists(0)) {
         hasRow_ = false;
         pos_ = -1;
     } else {
         pos_ = 0;
-        curKey_ = keys_->front();
+        curKey_ = pages_.keyAt(0);
     }
 }
 
@@ -544,7 +345,7 @@ void Dataset::setCurrent(int pos, bool emitSignal)
     pos_ = pos;
     posKnown_ = true;
     hasRow_ = pos >= 0;
-    curKey_ = (hasRow_ && !isQuery()) ? keyAt(pos) : 0;
+    curKey_ = (hasRow_ && !isQuery()) ? pages_.keyAt(pos) : 0;
     if (emitSignal)
         emit currentChanged();
 }
@@ -572,7 +373,7 @@ void Dataset::checkLength(int column, const QVariant& v)
         throw Error(QStringLiteral("Поле %1: текст длиннее %2 символов").arg(columns_[column]).arg(max));
 }
 
-QVariant Dataset::lookupValue(const Lookup& l, const QVariant& key)
+QVariant Dataset::lookupValue(const Lookup& l, const QVariant& key) const
 {
     if (!l.list || isNullValue(key))
         return {};
@@ -594,8 +395,7 @@ void Dataset::open()
         openQuery();
     } else {
         readStructure();
-        resetRows();
-        readHead();
+        pages_.setTable(table_, columns_);
     }
     dropBuffer();
     state_ = State::Browse;
@@ -625,38 +425,15 @@ void Dataset::openQuery()
         const QString key = name.toLower();
         columnIndex_.insert(key, columnIndex_.contains(key) ? -2 : i);
     }
-    all_.clear();
-    const int n = int(columns_.size());
-    while (q.next()) {
-        Row r(n);
-        for (int i = 0; i < n; ++i)
-            r[i] = readValue(q, i);
-        all_.push_back(std::move(r));
-    }
+    query_.read(q, int(columns_.size()));
     applyQueryView();
 }
 
 void Dataset::applyQueryView()
 {
-    view_.clear();
     // Resolve names once, so that an unknown field fails before any row is looked at.
     for (const QString& f : filter_.fields())
         field(f);
-    for (int i = 0; i < int(all_.size()); ++i) {
-        const Row& r = all_[size_t(i)];
-        auto get = [&](const QString& name) -> QVariant {
-            const FieldRef f = field(name);
-            if (f.column >= 0)
-                return r[f.column];
-            const Lookup& l = lookups_[f.lookup];
-            const FieldRef key = field(l.keyField);
-            return key.column >= 0 ? lookupValue(l, r[key.column]) : QVariant();
-        };
-        if (filter_.matches(get))
-            view_.push_back(i);
-    }
-    if (sort_.isEmpty())
-        return;
     struct Key { int column; bool desc; };
     QList<Key> keys;
     for (const QString& item : sort_) {
@@ -666,14 +443,26 @@ void Dataset::applyQueryView()
             throw Error(QStringLiteral("По полю %1 набора данных %2 нельзя упорядочить").arg(words[0], label()));
         keys << Key{f.column, words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0};
     }
-    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+    auto keep = [this](const Row& r) {
+        return filter_.matches([&](const QString& name) -> QVariant {
+            const FieldRef f = field(name);
+            if (f.column >= 0)
+                return r[f.column];
+            const Lookup& l = lookups_[f.lookup];
+            const FieldRef key = field(l.keyField);
+            return key.column >= 0 ? lookupValue(l, r[key.column]) : QVariant();
+        });
+    };
+    auto less = [&keys](const Row& a, const Row& b) {
         for (const Key& k : keys) {
-            const int c = Filter::compare(all_[size_t(a)][k.column], all_[size_t(b)][k.column], true);
+            const int c = Filter::compare(a[k.column], b[k.column], true);
             if (c != 0)
                 return k.desc ? c > 0 : c < 0;
         }
         return false;
-    });
+    };
+    query_.setView(filter_.isEmpty() ? std::function<bool(const Row&)>() : keep,
+                   keys.isEmpty() ? std::function<bool(const Row&, const Row&)>() : less);
 }
 
 void Dataset::close()
@@ -682,10 +471,9 @@ void Dataset::close()
         return;
     dropBuffer();
     state_ = State::Inactive;
-    statements_.clear();
-    resetRows();
-    all_.clear();
-    view_.clear();
+    pages_.clearStatements();
+    pages_.reset();
+    query_.clear();
     hasRow_ = false;
     pos_ = -1;
     posKnown_ = true;
@@ -706,14 +494,13 @@ void Dataset::refresh()
     if (isQuery()) {
         const int keep = pos_;
         openQuery();
-        const int n = int(view_.size());
+        const int n = query_.size();
         setCurrent(n == 0 ? -1 : std::min(std::max(keep, 0), n - 1), false);
     } else {
         const bool had = hasRow_;
         const qint64 key = curKey_;
-        resetRows();
-        readHead();
-        if (had && rowExists(key, true)) {
+        pages_.reset();
+        if (had && pages_.rowExists(key, true)) {
             curKey_ = key;
             hasRow_ = true;
             posKnown_ = false;
@@ -740,8 +527,8 @@ void Dataset::invalidate()
 {
     if (!isActive() || isQuery())
         return;
-    resetRows();
-    if (hasRow_ && !rowExists(curKey_, false))
+    pages_.reset();
+    if (hasRow_ && !pages_.rowExists(curKey_, false))
         setCurrent(exists(0) ? 0 : -1, false);
     else if (hasRow_)
         posKnown_ = false;
@@ -751,19 +538,19 @@ void Dataset::invalidate()
 
 // ---- cursor -------------------------------------------------------------------------------
 
-bool Dataset::isEmpty()
+bool Dataset::isEmpty() const
 {
     requireActive();
     return !hasRow_;
 }
 
-int Dataset::recordCount()
+int Dataset::recordCount() const
 {
     requireActive();
     return count();
 }
 
-int Dataset::position()
+int Dataset::position() const
 {
     if (!isActive())
         return -1;
@@ -833,7 +620,7 @@ bool Dataset::moveTo(int pos)
 
 // ---- fields -------------------------------------------------------------------------------
 
-QStringList Dataset::fieldNames()
+QStringList Dataset::fieldNames() const
 {
     if (columns_.isEmpty() && !isQuery() && conn_ && conn_->isOpen())
         readStructure();
@@ -843,7 +630,7 @@ QStringList Dataset::fieldNames()
     return names;
 }
 
-bool Dataset::hasField(const QString& name)
+bool Dataset::hasField(const QString& name) const
 {
     try {
         field(name);
@@ -853,7 +640,7 @@ bool Dataset::hasField(const QString& name)
     }
 }
 
-FieldKind Dataset::fieldKind(const QString& name)
+FieldKind Dataset::fieldKind(const QString& name) const
 {
     const FieldRef f = field(name);
     if (f.column >= 0)
@@ -862,13 +649,13 @@ FieldKind Dataset::fieldKind(const QString& name)
     return (l.list && l.list->hasField(l.listResult)) ? l.list->fieldKind(l.listResult) : FieldKind::Any;
 }
 
-int Dataset::maxLength(const QString& name)
+int Dataset::maxLength(const QString& name) const
 {
     const FieldRef f = field(name);
     return f.column >= 0 ? columnInfo_[f.column].maxLength : 0;
 }
 
-QVariant Dataset::rawValue(const FieldRef& f, const Row& row)
+QVariant Dataset::rawValue(const FieldRef& f, const Row& row) const
 {
     if (f.column >= 0)
         return f.column < row.size() ? row[f.column] : QVariant();
@@ -877,14 +664,14 @@ QVariant Dataset::rawValue(const FieldRef& f, const Row& row)
     return lookupValue(l, rawValue(key, row));
 }
 
-QVariant Dataset::value(const QString& name)
+QVariant Dataset::value(const QString& name) const
 {
     requireActive();
     const FieldRef f = field(name);
     return rawValue(f, currentValues());
 }
 
-QVariant Dataset::valueAt(int pos, const QString& name)
+QVariant Dataset::valueAt(int pos, const QString& name) const
 {
     requireActive();
     const FieldRef f = field(name);
@@ -915,11 +702,11 @@ void Dataset::setValue(const QString& name, const QVariant& v)
         emit fieldChanged(columns_[f.column]);
 }
 
-bool Dataset::isNull(const QString& name) { return isNullValue(value(name)); }
+bool Dataset::isNull(const QString& name) const { return isNullValue(value(name)); }
 
-QString Dataset::asString(const QString& name) { return text(name); }
+QString Dataset::asString(const QString& name) const { return text(name); }
 
-qlonglong Dataset::asInt(const QString& name)
+qlonglong Dataset::asInt(const QString& name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
@@ -931,7 +718,7 @@ qlonglong Dataset::asInt(const QString& name)
     return v.toLongLong();
 }
 
-double Dataset::asDouble(const QString& name)
+double Dataset::asDouble(const QString& name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
@@ -943,7 +730,7 @@ double Dataset::asDouble(const QString& name)
     return v.toDouble();
 }
 
-bool Dataset::asBool(const QString& name)
+bool Dataset::asBool(const QString& name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
@@ -959,7 +746,7 @@ bool Dataset::asBool(const QString& name)
     return v.toDouble() != 0;
 }
 
-QDate Dataset::asDate(const QString& name)
+QDate Dataset::asDate(const QString& name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
@@ -971,7 +758,7 @@ QDate Dataset::asDate(const QString& name)
     return parseIsoDate(v.toString());
 }
 
-QDateTime Dataset::asDateTime(const QString& name)
+QDateTime Dataset::asDateTime(const QString& name) const
 {
     const QVariant v = value(name);
     if (isNullValue(v))
@@ -990,9 +777,9 @@ QDateTime Dataset::asDateTime(const QString& name)
     return dt;
 }
 
-QString Dataset::text(const QString& name) { return formatValue(value(name), fieldKind(name)); }
+QString Dataset::text(const QString& name) const { return formatValue(value(name), fieldKind(name)); }
 
-QString Dataset::textAt(int pos, const QString& name) { return formatValue(valueAt(pos, name), fieldKind(name)); }
+QString Dataset::textAt(int pos, const QString& name) const { return formatValue(valueAt(pos, name), fieldKind(name)); }
 
 void Dataset::setText(const QString& name, const QString& t)
 {
@@ -1086,12 +873,11 @@ void Dataset::edit()
         return;
     if (!hasRow_)
         throw Error(QStringLiteral("Набор данных %1 пуст: изменять нечего").arg(label()));
-    const auto cached = cache_.constFind(curKey_);
-    const Row before = cached != cache_.constEnd() ? *cached : Row();
+    const Row before = pages_.cached(curKey_).value_or(Row());
     // Start from the row as the database has it now: another workstation may have changed it.
-    if (!rowExists(curKey_, false))
+    if (!pages_.rowExists(curKey_, false))
         throw Error(QStringLiteral("Набор данных %1: запись удалена другим пользователем").arg(label()));
-    const Row fresh = readRow(curKey_);
+    const Row fresh = pages_.readRow(curKey_);
     buf_ = fresh;
     assigned_ = QVector<bool>(columns_.size(), false);
     setState(State::Edit);
@@ -1138,13 +924,17 @@ void Dataset::post()
     dropBuffer();
     if (inserting) {
         // The posted row becomes current; its place among the others is found when needed.
-        resetRows();
-        readRow(key);
+        // Without a filter every row counts, so the count needs no new pass over the table.
+        const std::optional<int> known = pages_.knownCount();
+        pages_.reset();
+        if (filter_.isEmpty() && known)
+            pages_.setKnownCount(*known + 1);
+        pages_.readRow(key);
         curKey_ = key;
         hasRow_ = true;
         posKnown_ = false;
     } else {
-        readRow(key);
+        pages_.readRow(key);
     }
     bof_ = eof_ = false;
     setState(State::Browse);
@@ -1187,19 +977,7 @@ void Dataset::remove()
     const qint64 key = curKey_;
     runBound(conn_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoteName(table_)), {key});
     conn_->noteWrite(this);
-    cache_.remove(key);
-    if (keys_) {
-        keys_->erase(keys_->begin() + p);
-        count_ = int(keys_->size());
-        headValid_ = false;
-    } else {
-        if (p < int(head_.size()))
-            head_.erase(head_.begin() + p);
-        if (count_)
-            count_ = *count_ - 1;
-        if (!headComplete_)
-            headValid_ = false, head_.clear();
-    }
+    pages_.removed(p, key);
     if (exists(p)) {
         setCurrent(p, false);
         eof_ = false;
@@ -1226,12 +1004,10 @@ void Dataset::setFilter(const Filter& f)
     filter_ = f;
     if (!isActive())
         return;
-    if (isQuery()) {
+    if (isQuery())
         applyQueryView();
-    } else {
-        resetRows();
-        readHead();
-    }
+    else
+        pages_.reset();
     setCurrent(exists(0) ? 0 : -1, false);
     bof_ = true;
     eof_ = !hasRow_;
@@ -1252,13 +1028,13 @@ void Dataset::setSort(const QStringList& fields)
         return;
     try {
         if (isQuery()) {
-            const int keep = hasRow_ ? view_[size_t(pos_)] : -1;
+            const int keep = hasRow_ ? query_.readIndexAt(pos_) : -1;
             applyQueryView();
-            const auto it = std::find(view_.begin(), view_.end(), keep);
-            setCurrent(it == view_.end() ? (view_.empty() ? -1 : 0) : int(it - view_.begin()), false);
+            const int at = keep < 0 ? -1 : query_.placeOfReadIndex(keep);
+            setCurrent(at >= 0 ? at : (query_.size() == 0 ? -1 : 0), false);
         } else {
-            resetRows();
-            readHead();
+            pages_.reset();
+            pages_.exists(0); // a sort the database refuses fails here, and the old one stays
             posKnown_ = !hasRow_;
         }
     } catch (...) {
@@ -1269,14 +1045,13 @@ void Dataset::setSort(const QStringList& fields)
     emit currentChanged();
 }
 
-QString Dataset::locateSql(const QStringList& fields, const QVariantList& values, int options, QVariantList& binds)
+QString Dataset::locateSql(const QStringList& fields, const QVariantList& values, int options,
+                           QVariantList& binds) const
 {
-    QString where = filter_.isEmpty()
-        ? QString()
-        : filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds);
     QStringList conds;
-    if (!where.isEmpty())
-        conds << where;
+    if (!filter_.isEmpty())
+        conds << QLatin1Char('(') + filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds)
+                + QLatin1Char(')');
     for (int i = 0; i < fields.size(); ++i) {
         const QString e = fieldSql(fields[i]);
         const QVariant v = toDb(values.value(i));
@@ -1297,17 +1072,17 @@ QString Dataset::locateSql(const QStringList& fields, const QVariantList& values
         + orderSql() + QStringLiteral(" LIMIT 1");
 }
 
-int Dataset::findInView(const QStringList& fields, const QVariantList& values, int options)
+std::function<bool(const Row&)> Dataset::matcher(const QStringList& fields, const QVariantList& values,
+                                                 int options) const
 {
     QList<FieldRef> refs;
     for (const QString& f : fields)
         refs << field(f);
-    for (int i = 0; i < int(view_.size()); ++i) {
-        const Row& r = all_[size_t(view_[size_t(i)])];
-        bool ok = true;
-        for (int j = 0; ok && j < refs.size(); ++j) {
+    return [this, refs, values, options](const Row& r) {
+        for (int j = 0; j < refs.size(); ++j) {
             const QVariant have = rawValue(refs[j], r);
             const QVariant want = toDb(values.value(j));
+            bool ok;
             if (isNullValue(want))
                 ok = isNullValue(have);
             else if (isNullValue(have))
@@ -1317,11 +1092,11 @@ int Dataset::findInView(const QStringList& fields, const QVariantList& values, i
                 ok = (options & CaseInsensitive) ? a.toLower().startsWith(b.toLower()) : a.startsWith(b);
             } else
                 ok = Filter::compare(have, want, options & CaseInsensitive) == 0;
+            if (!ok)
+                return false;
         }
-        if (ok)
-            return i;
-    }
-    return -1;
+        return true;
+    };
 }
 
 bool Dataset::locate(const QString& field, const QVariant& value, int options)
@@ -1333,7 +1108,7 @@ bool Dataset::locate(const QStringList& fields, const QVariantList& values, int 
 {
     requireBrowse();
     if (isQuery()) {
-        const int i = findInView(fields, values, options);
+        const int i = query_.find(matcher(fields, values, options));
         if (i < 0)
             return false;
         if (i != pos_)
@@ -1342,7 +1117,7 @@ bool Dataset::locate(const QStringList& fields, const QVariantList& values, int 
         return true;
     }
     QVariantList binds;
-    const auto found = firstKey(locateSql(fields, values, options, binds), binds);
+    const auto found = pages_.firstKey(locateSql(fields, values, options, binds), binds);
     if (!found)
         return false;
     const qint64 key = *found;
@@ -1353,39 +1128,54 @@ bool Dataset::locate(const QStringList& fields, const QVariantList& values, int 
     hasRow_ = true;
     posKnown_ = false;
     // Cheap when the row is among the first: no keys need reading.
-    if (headValid_ && !keys_) {
-        const auto h = std::find(head_.begin(), head_.end(), key);
-        if (h != head_.end()) {
-            pos_ = int(h - head_.begin());
-            posKnown_ = true;
-        }
+    if (const auto p = pages_.placeInHead(key)) {
+        pos_ = *p;
+        posKnown_ = true;
     }
     emit currentChanged();
     return true;
 }
 
-int Dataset::find(const QString& fieldName, const QVariant& value)
+int Dataset::find(const QString& fieldName, const QVariant& value) const
 {
     requireActive();
     if (isQuery())
-        return findInView({fieldName}, {value}, Exact);
+        return query_.find(matcher({fieldName}, {value}, Exact));
     QVariantList binds;
-    const auto found = firstKey(locateSql({fieldName}, {value}, Exact, binds), binds);
+    const auto found = pages_.firstKey(locateSql({fieldName}, {value}, Exact, binds), binds);
     if (!found)
         return -1;
-    const qint64 key = *found;
-    ensureHead();
-    if (!keys_) {
-        const auto h = std::find(head_.begin(), head_.end(), key);
-        if (h != head_.end())
-            return int(h - head_.begin());
-    }
-    loadKeys();
-    const auto k = std::find(keys_->begin(), keys_->end(), key);
-    return k == keys_->end() ? -1 : int(k - keys_->begin());
+    return pages_.placeOf(*found).value_or(-1);
 }
 
-QVariant Dataset::lookup(const QString& keyField, const QVariant& key, const QString& resultField)
+std::optional<QString> Dataset::shownText(const QString& keyField, const QVariant& key,
+                                          const QString& resultField) const
+{
+    if (!isActive() || isNullValue(key))
+        return std::nullopt;
+    if (isQuery()) {
+        const int i = query_.find(matcher({keyField}, {key}, Exact));
+        if (i < 0)
+            return std::nullopt;
+        return textAt(i, resultField);
+    }
+    QVariantList binds;
+    QString where = filter_.isEmpty()
+        ? QString()
+        : QLatin1Char('(') + filter_.toSql([this](const QString& n) { return fieldSql(n); }, binds)
+            + QStringLiteral(") AND ");
+    where += fieldSql(keyField) + QStringLiteral(" = ?");
+    binds << toDb(key);
+    QSqlQuery& q = pages_.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1")
+                              .arg(fieldSql(resultField), quoteName(table_), where),
+                          binds);
+    Finished done{q};
+    if (!q.next())
+        return std::nullopt;
+    return formatValue(readValue(q, 0), fieldKind(resultField));
+}
+
+QVariant Dataset::lookup(const QString& keyField, const QVariant& key, const QString& resultField) const
 {
     if (isNullValue(key))
         return {};
@@ -1393,14 +1183,14 @@ QVariant Dataset::lookup(const QString& keyField, const QVariant& key, const QSt
         if (!isActive())
             return {};
         const FieldRef k = field(keyField), r = field(resultField);
-        for (const Row& row : all_)
+        for (const Row& row : query_.all())
             if (Filter::compare(rawValue(k, row), key) == 0)
                 return rawValue(r, row);
         return {};
     }
     if (!conn_ || !conn_->isOpen())
         return {};
-    QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
+    QSqlQuery& q = pages_.select(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
                               .arg(quoteName(resultField), quoteName(table_), quoteName(keyField)),
                           {toDb(key)});
     Finished done{q};

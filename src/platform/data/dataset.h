@@ -27,6 +27,7 @@
 // Filters and sorting (see filter.h):
 //   ds->setFilter(Filter::eq("Del", false) && Filter::contains("FIO", typed));
 //   ds->setSort({"FIO", "DataR DESC"});     // text sorts without regard to case
+//   (a table's generated column FIOOrder, when there, is the key FIO sorts by: see schema.sql)
 //   ds->recordCount();                      // honours the filter
 //   ds->locate("Kod", 17);  ds->locate({"Seriya", "Num"}, {ser, num});
 //   ds->lookup("Kod", 17, "FIO");           // a value of another row; the cursor stays
@@ -50,7 +51,7 @@
 //
 // Scale: a table dataset does not read the table when opened; it reads the first rows, and
 // the others only when a caller moves to, locates, counts or shows them (keys in order,
-// then rows in pages).
+// then rows in pages): table_pages.h. A query's rows are query_rows.h. Reads are const.
 //
 // Writes are committed one by one; writes that belong together go in a Transaction
 // (connection.h), and a failure before commit() leaves none of them written:
@@ -63,6 +64,8 @@
 // (the set or order of rows changed: views reset).
 #include "platform/data/connection.h"
 #include "platform/data/filter.h"
+#include "platform/data/query_rows.h"
+#include "platform/data/table_pages.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -73,7 +76,7 @@
 #include <QVariant>
 #include <QVector>
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -120,9 +123,9 @@ public:
     State state() const { return state_; }
     bool isEditing() const { return state_ == State::Insert || state_ == State::Edit; }
     bool canModify() const { return !isQuery(); }
-    bool isEmpty();
-    int recordCount();
-    int position(); // 0-based, -1 when there is no current row
+    bool isEmpty() const;
+    int recordCount() const;
+    int position() const; // 0-based, -1 when there is no current row
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
     void first();
@@ -132,23 +135,23 @@ public:
     bool moveTo(int position);
 
     // ---- fields
-    QStringList fieldNames();
-    bool hasField(const QString& name);
-    FieldKind fieldKind(const QString& name);
-    int maxLength(const QString& name); // 0 when the schema gives none
-    QVariant value(const QString& name);
-    QVariant valueAt(int position, const QString& name); // the cursor stays
+    QStringList fieldNames() const;
+    bool hasField(const QString& name) const;
+    FieldKind fieldKind(const QString& name) const;
+    int maxLength(const QString& name) const; // 0 when the schema gives none
+    QVariant value(const QString& name) const;
+    QVariant valueAt(int position, const QString& name) const; // the cursor stays
     void setValue(const QString& name, const QVariant& value);
-    bool isNull(const QString& name);
-    QString asString(const QString& name);
-    qlonglong asInt(const QString& name);
-    double asDouble(const QString& name);
-    bool asBool(const QString& name);
-    QDate asDate(const QString& name);
-    QDateTime asDateTime(const QString& name);
+    bool isNull(const QString& name) const;
+    QString asString(const QString& name) const;
+    qlonglong asInt(const QString& name) const;
+    double asDouble(const QString& name) const;
+    bool asBool(const QString& name) const;
+    QDate asDate(const QString& name) const;
+    QDateTime asDateTime(const QString& name) const;
     // The program's text of a value: "4,2", "05.03.2019"; "" for NULL.
-    QString text(const QString& name);
-    QString textAt(int position, const QString& name);
+    QString text(const QString& name) const;
+    QString textAt(int position, const QString& name) const;
     // Reads such a text back; "" gives NULL; a bad number or date is a vlt::Error.
     void setText(const QString& name, const QString& text);
 
@@ -171,9 +174,14 @@ public:
     bool locate(const QString& field, const QVariant& value, int options = Exact);
     bool locate(const QStringList& fields, const QVariantList& values, int options = Exact);
     // Position of the first row with that value, -1 when none; the cursor stays.
-    int find(const QString& field, const QVariant& value);
+    int find(const QString& field, const QVariant& value) const;
     // resultField of the first row whose keyField equals key (filter ignored); the cursor stays.
-    QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField);
+    QVariant lookup(const QString& keyField, const QVariant& key, const QString& resultField) const;
+    // The text of resultField in the first row the filter shows whose keyField equals key;
+    // nothing when no such row. One indexed read for a table: no positions are computed.
+    std::optional<QString> shownText(const QString& keyField, const QVariant& key, const QString& resultField) const;
+    // Every row is in memory or among the first read, so positions cost nothing.
+    bool rowsAtHand() const { return isQuery() || pages_.complete(); }
 
 signals:
     void currentChanged();
@@ -182,7 +190,6 @@ signals:
     void rowsChanged();
 
 private:
-    using Row = QVector<QVariant>;
     struct Lookup {
         QString name, keyField, listKey, listResult;
         QPointer<Dataset> list;
@@ -196,42 +203,30 @@ private:
     void requireActive() const;
     void requireBrowse() const;
     void requireTable() const;
-    FieldRef field(const QString& name);
-    QString fieldSql(const QString& name);
-    QString whereSql(QVariantList& binds, const Filter& extra = {});
-    QString orderSql();
-    QString selectList() const;
-    void readStructure();
-    void resetRows();
-    void readHead();
-    void ensureHead();
-    void loadKeys();
-    int count();
-    bool exists(int pos);
-    qint64 keyAt(int pos);
-    void fetchRows(const std::vector<qint64>& keys);
-    Row readRow(qint64 key);
-    Row rowAt(int pos);
-    Row currentValues();
-    bool rowExists(qint64 key, bool honourFilter);
-    void resolvePosition();
-    QVariant lookupValue(const Lookup& l, const QVariant& key);
-    QVariant rawValue(const FieldRef& f, const Row& row);
+    FieldRef field(const QString& name) const;
+    QString fieldSql(const QString& name) const;
+    QString whereSql(QVariantList& binds) const;
+    QString textIndexSql(const QString& field, const QString& text, QVariantList& binds) const;
+    QString orderSql() const;
+    TablePages::Source pageSource() const;
+    void readStructure() const;
+    int count() const;
+    bool exists(int pos) const;
+    Row rowAt(int pos) const;
+    Row currentValues() const;
+    void resolvePosition() const;
+    QVariant lookupValue(const Lookup& l, const QVariant& key) const;
+    QVariant rawValue(const FieldRef& f, const Row& row) const;
     void setCurrent(int pos, bool emitSignal = true);
     void setState(State s);
     void checkLength(int column, const QVariant& v);
     void openQuery();
     void applyQueryView();
     void dropBuffer();
-    QString locateSql(const QStringList& fields, const QVariantList& values, int options, QVariantList& binds);
-    int findInView(const QStringList& fields, const QVariantList& values, int options);
-    // A reading statement prepared once per dataset and run with these values; the caller
-    // reads it at once (a Finished guard releases it, so no read lock stays on the file).
-    QSqlQuery& select(const QString& sql, const QVariantList& binds);
-    std::optional<qint64> firstKey(const QString& sql, const QVariantList& binds);
+    QString locateSql(const QStringList& fields, const QVariantList& values, int options, QVariantList& binds) const;
+    std::function<bool(const Row&)> matcher(const QStringList& fields, const QVariantList& values, int options) const;
 
     QPointer<Connection> conn_;
-    std::map<QString, std::unique_ptr<QSqlQuery>> statements_;
     QString table_;
     QString sql_;
     Params params_;
@@ -240,29 +235,21 @@ private:
     Filter filter_;
     QStringList sort_;
 
-    // columns (tables: rowid first, hidden)
-    QStringList columns_;
-    QList<ColumnInfo> columnInfo_;
-    QHash<QString, int> columnIndex_; // lower-case name -> index; -2 when ambiguous
+    // columns (tables: rowid first, hidden), read when first needed
+    mutable QStringList columns_;
+    mutable QList<ColumnInfo> columnInfo_;
+    mutable QHash<QString, int> columnIndex_; // lower-case name -> index; -2 when ambiguous
+    mutable QHash<QString, QString> orderKeys_; // lower-case name -> its generated sorting key
 
-    // table rows, read on demand
-    std::vector<qint64> head_;      // keys of the first rows in order
-    bool headValid_ = false;
-    bool headComplete_ = false;     // head_ holds every row
-    std::optional<std::vector<qint64>> keys_;
-    std::optional<int> count_;
-    QHash<qint64, Row> cache_;
-
-    // query rows
-    std::vector<Row> all_;          // as read
-    std::vector<int> view_;         // filtered and sorted indices into all_
+    TablePages pages_; // the rows of a table
+    QueryRows query_;  // the rows of a query
 
     // cursor: the current row is curKey_ (tables) at pos_, which a table may not know yet
     // (after a locate or a post) until someone asks for it
-    bool hasRow_ = false;
-    int pos_ = -1;
-    bool posKnown_ = true;
-    qint64 curKey_ = 0;
+    mutable bool hasRow_ = false;
+    mutable int pos_ = -1;
+    mutable bool posKnown_ = true;
+    mutable qint64 curKey_ = 0;
     bool bof_ = true;
     bool eof_ = true;
 

@@ -130,7 +130,7 @@ QStringList Filter::fields() const
 
 static QString sqlOf(const Filter& f, bool negated, const std::function<QString(const QString&)>& fieldSql,
                      QVariantList& binds, auto& self, Filter::Op op, const QString& field, const QVariant& value,
-                     const QList<Filter>& children)
+                     const QList<Filter>& children, const Filter::ContainsSql& containsSql)
 {
     using Op = Filter::Op;
     (void)f;
@@ -160,6 +160,9 @@ static QString sqlOf(const Filter& f, bool negated, const std::function<QString(
     case Op::IsNull: return fieldSql(field) + QStringLiteral(" IS NULL");
     case Op::NotNull: return fieldSql(field) + QStringLiteral(" IS NOT NULL");
     case Op::Contains: {
+        if (containsSql)
+            if (const QString e = containsSql(field, value.toString(), binds); !e.isEmpty())
+                return e;
         binds << value.toString();
         // ucontains (connection.cpp): instr(ulower(x), ulower(?)) > 0 without a folded copy per row.
         const QString e = QStringLiteral("ucontains(%1, ?)").arg(fieldSql(field));
@@ -184,13 +187,14 @@ static QString sqlOf(const Filter& f, bool negated, const std::function<QString(
     return QStringLiteral("1");
 }
 
-QString Filter::toSql(const std::function<QString(const QString&)>& fieldSql, QVariantList& binds) const
+QString Filter::toSql(const std::function<QString(const QString&)>& fieldSql, QVariantList& binds,
+                      const ContainsSql& containsSql) const
 {
     if (!node_)
         return QStringLiteral("1");
     std::function<QString(const Filter&, bool)> self = [&](const Filter& f, bool negated) -> QString {
         const Node& n = *f.node_;
-        return sqlOf(f, negated, fieldSql, binds, self, n.op, n.field, n.value, n.children);
+        return sqlOf(f, negated, fieldSql, binds, self, n.op, n.field, n.value, n.children, containsSql);
     };
     return self(*this, false);
 }

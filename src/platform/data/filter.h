@@ -49,7 +49,11 @@ public:
 
     // For the dataset layer. fieldSql maps a field name to its SQL expression (and throws
     // for an unknown one); values are appended to binds as positional parameters.
-    QString toSql(const std::function<QString(const QString&)>& fieldSql, QVariantList& binds) const;
+    // containsSql, when given, may answer a Contains with SQL of its own (a text index); an
+    // empty answer keeps the scan.
+    using ContainsSql = std::function<QString(const QString& field, const QString& text, QVariantList& binds)>;
+    QString toSql(const std::function<QString(const QString&)>& fieldSql, QVariantList& binds,
+                  const ContainsSql& containsSql = {}) const;
     // The same predicate on a row held in memory.
     bool matches(const std::function<QVariant(const QString&)>& value) const;
 

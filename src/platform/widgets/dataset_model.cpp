@@ -2,6 +2,7 @@
 
 #include "platform/errors.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -15,6 +16,12 @@ DatasetModel::DatasetModel(Dataset* ds, QObject* parent) : QAbstractTableModel(p
     if (!ds)
         return;
     connect(ds, &Dataset::rowsChanged, this, [this] {
+        // A hidden grid keeps the rows it was told of (counting a big table's rows again on
+        // every change is what it would cost) and is reset when shown.
+        if (view_ && !view_->isVisible()) {
+            stale_ = true;
+            return;
+        }
         beginResetModel();
         endResetModel();
     });
@@ -47,11 +54,13 @@ QString DatasetModel::fieldOf(int column) const { return fields().value(column);
 
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
+    if (stale_)
+        return shownRows_;
     if (parent.isValid() || !ds_ || !ds_->isActive())
-        return 0;
+        return shownRows_ = 0;
     int n = 0;
     runGuarded([&] { n = ds_->recordCount(); });
-    return n;
+    return shownRows_ = n;
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
@@ -101,12 +110,33 @@ void DatasetModel::sort(int column, Qt::SortOrder order)
     runGuarded([&] { ds_->setSort({order == Qt::DescendingOrder ? field + QStringLiteral(" DESC") : field}); });
 }
 
+bool DatasetModel::eventFilter(QObject* watched, QEvent* event)
+{
+    // A grid shown again catches up with the row that became current while it was hidden.
+    if (watched == view_ && event->type() == QEvent::Show) {
+        if (stale_) {
+            beginResetModel();
+            stale_ = false;
+            endResetModel();
+            behind_ = true;
+        }
+        if (behind_)
+            runGuarded([this] { currentChanged(); });
+    }
+    return QAbstractTableModel::eventFilter(watched, event);
+}
+
 void DatasetModel::currentChanged()
 {
-    // Without a view (a combo's list) nothing shows the current row; asking for its place
-    // could read every key of a big table.
+    // Without a view (a combo's list), or with a hidden one, nothing shows the current row;
+    // asking for its place could read every key of a big table.
     if (!view_ || !ds_ || !ds_->isActive())
         return;
+    if (!view_->isVisible()) {
+        behind_ = true;
+        return;
+    }
+    behind_ = false;
     const int row = ds_->position();
     if (row < 0)
         return;
@@ -122,6 +152,7 @@ void DatasetModel::currentChanged()
 void DatasetModel::attachView(QTableView* view)
 {
     view_ = view;
+    view->installEventFilter(this);
     view->setModel(this);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);

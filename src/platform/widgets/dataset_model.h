@@ -1,8 +1,9 @@
 #pragma once
 // A dataset shown by a QTableView (or a combo's list). Rows are read from the dataset only as
 // the view asks for them, so a table of many thousand rows shows at once. attachView() makes
-// the view's current row follow the dataset's and the other way round; a click on a column
-// title sorts the dataset by that column (one key, ascending first).
+// the view's current row follow the dataset's and the other way round (a hidden view catches
+// up when it is shown, its rows too); a click on a column title sorts the dataset by that column (one key,
+// ascending first).
 #include "platform/data/dataset.h"
 
 #include <QAbstractTableModel>
@@ -38,6 +39,9 @@ public:
 
     void attachView(QTableView* view);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QStringList fields() const;
     void currentChanged();
@@ -45,6 +49,9 @@ private:
     QList<Column> columns_;
     QPointer<QTableView> view_;
     bool syncing_ = false;
+    bool behind_ = false; // the view was hidden when the current row changed
+    bool stale_ = false;  // the rows changed while the view was hidden
+    mutable int shownRows_ = 0; // the count the view was last given
 };
 
 } // namespace vlt::widgets

@@ -1,9 +1,12 @@
 #include "platform/widgets/db_lookup_combo.h"
 
+#include "platform/busy.h"
 #include "platform/errors.h"
 #include "platform/widgets/dataset_model.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QStandardItemModel>
 #include <QListView>
 #include <QWheelEvent>
 
@@ -17,15 +20,17 @@ bool sameKey(const QVariant& a, const QVariant& b) { return Filter::compare(a, b
 bool isNullKey(const QVariant& v) { return !v.isValid() || v.isNull(); }
 } // namespace
 
-DBLookupCombo::DBLookupCombo(QWidget* parent) : QComboBox(parent), link_(this, [this] { reload(); })
+DBLookupCombo::DBLookupCombo(QWidget* parent)
+    : QComboBox(parent), models_(new QObject(this)), link_(this, [this] { reload(); })
 {
     // A list of many thousand rows must not be measured or walked as a whole.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
     if (auto* lv = qobject_cast<QListView*>(view()))
         lv->setUniformItemSizes(true);
+    face_ = new QStandardItemModel(models_);
     connect(this, &QComboBox::activated, this, guarded([this](int index) {
-        if (!list_ || !list_->isActive() || index < 0)
+        if (!whole_ || !list_ || !list_->isActive() || index < 0)
             return;
         applyKey(list_->valueAt(index, keyField_), true);
     }));
@@ -38,36 +43,97 @@ void DBLookupCombo::setListSource(Dataset* list, const QString& keyField, const 
     list_ = list;
     keyField_ = keyField;
     listField_ = listField;
-    // setModel deletes the model it replaces, since the combo is its parent.
-    model_ = new DatasetModel(list, this);
+    auto* old = model_;
+    model_ = new DatasetModel(list, models_);
     model_->setColumns({{listField, {}, {}}});
-    setModel(model_);
-    setModelColumn(0);
+    whole_ = true; // the face in place first, whatever was; listChanged puts the whole list if due
+    setWhole(false);
+    delete old;
+    listActive_ = false;
     if (list)
         connect(list, &Dataset::rowsChanged, this, guarded([this] { listChanged(); }));
     listChanged();
 }
 
+void DBLookupCombo::setWhole(bool whole)
+{
+    if (whole == whole_ && model() == (whole ? static_cast<QAbstractItemModel*>(model_) : face_))
+        return;
+    whole_ = whole;
+    setModel(whole ? static_cast<QAbstractItemModel*>(model_) : face_);
+    setModelColumn(0);
+}
+
 void DBLookupCombo::showPopup()
 {
-    if (!readOnly_)
-        QComboBox::showPopup();
+    if (readOnly_)
+        return;
+    if (!whole_) {
+        inUse_ = true;
+        runGuarded([this] {
+            setWhole(true);
+            showKey();
+        });
+    }
+    QComboBox::showPopup();
+}
+
+void DBLookupCombo::hidePopup()
+{
+    QComboBox::hidePopup();
+    shrinkLater();
+}
+
+void DBLookupCombo::shrinkLater()
+{
+    if (!inUse_)
+        return;
+    // After the choice the closed list reports (activated comes after the list hides).
+    vlt::busy::singleShot(0, this, guarded([this] {
+        if (inUse_ && !view()->isVisible() && !hasFocus()) {
+            inUse_ = false;
+            listChanged();
+        }
+    }));
+}
+
+void DBLookupCombo::focusOutEvent(QFocusEvent* e)
+{
+    QComboBox::focusOutEvent(e);
+    if (e->reason() != Qt::PopupFocusReason)
+        shrinkLater();
 }
 
 void DBLookupCombo::keyPressEvent(QKeyEvent* e)
 {
-    if (readOnly_)
+    if (readOnly_) {
         e->ignore();
-    else
-        QComboBox::keyPressEvent(e);
+        return;
+    }
+    // Stepping through a closed list by keys needs the whole list in place.
+    const int k = e->key();
+    const bool steps = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_PageUp || k == Qt::Key_PageDown
+        || k == Qt::Key_Home || k == Qt::Key_End || (!e->text().isEmpty() && e->text().at(0).isPrint());
+    if (steps && !whole_) {
+        inUse_ = true;
+        setWhole(true);
+        showKey();
+    }
+    QComboBox::keyPressEvent(e);
 }
 
 void DBLookupCombo::wheelEvent(QWheelEvent* e)
 {
-    if (readOnly_)
+    if (readOnly_) {
         e->ignore();
-    else
-        QComboBox::wheelEvent(e);
+        return;
+    }
+    if (!whole_) {
+        inUse_ = true;
+        setWhole(true);
+        showKey();
+    }
+    QComboBox::wheelEvent(e);
 }
 
 void DBLookupCombo::setDataSource(Dataset* ds, const QString& field) { link_.bind(ds, field); }
@@ -83,8 +149,12 @@ int DBLookupCombo::rowOf(const QVariant& key) const
 
 void DBLookupCombo::applyKey(const QVariant& key, bool byUser)
 {
-    if (sameKey(key, key_))
+    if (sameKey(key, key_)) {
+        // The same key again changes nothing but still puts the list on it: callers refilter
+        // a list (its first row current then) and set the key they want read from it.
+        moveList();
         return;
+    }
     if (link_.isBound()) {
         const bool writable = byUser ? link_.beginUserChange() : link_.editing();
         if (writable) {
@@ -118,10 +188,18 @@ void DBLookupCombo::reload()
 
 void DBLookupCombo::listChanged()
 {
-    // The list was opened or read again: its row follows the key, the text shows it.
-    if (list_ && list_->isActive() && !list_->isEditing() && !isNullKey(key_)
+    // The list was opened or read again: the text shows the key. A list just opened goes to
+    // the key; a change of its rows moves no row, since several look-ups share the list.
+    const bool opened = list_ && list_->isActive() && !listActive_;
+    listActive_ = list_ && list_->isActive();
+    if (opened && !list_->isEditing() && !isNullKey(key_)
         && (list_->isEmpty() || !sameKey(list_->value(keyField_), key_)))
         moveList();
+    // A closed list shows nothing either way and keeps the model it had (a big table's stays
+    // out of the combo, so that opening it asks for no count; the models are not swapped at
+    // every activation).
+    if (list_ && list_->isActive())
+        setWhole(inUse_ || list_->rowsAtHand());
     showKey();
 }
 
@@ -135,11 +213,27 @@ void DBLookupCombo::moveList()
 
 void DBLookupCombo::showKey()
 {
-    int index = -1;
-    if (list_ && list_->isActive() && !isNullKey(key_))
-        index = list_->find(keyField_, key_);
-    if (index != currentIndex())
-        setCurrentIndex(index);
+    const bool known = list_ && list_->isActive() && !isNullKey(key_);
+    if (whole_) {
+        const int index = known ? list_->find(keyField_, key_) : -1;
+        if (index != currentIndex())
+            setCurrentIndex(index);
+        return;
+    }
+    const std::optional<QString> text = known ? list_->shownText(keyField_, key_, listField_) : std::nullopt;
+    if (!text) {
+        if (face_->rowCount() > 0)
+            face_->removeRows(0, face_->rowCount());
+        if (currentIndex() != -1)
+            setCurrentIndex(-1);
+        return;
+    }
+    if (face_->rowCount() == 0)
+        face_->appendRow(new QStandardItem(*text));
+    else if (face_->item(0)->text() != *text)
+        face_->item(0)->setText(*text);
+    if (currentIndex() != 0)
+        setCurrentIndex(0);
 }
 
 } // namespace vlt::widgets

@@ -8,11 +8,18 @@
 // combo is not bound to any field, except while the list itself holds a pending edit.
 // A read-only combo keeps its look but takes no choice from the user (no list, no keys, no
 // wheel); code still sets its key.
+// Scale: a list whose rows are not all at hand (a big table) is not walked while the combo is
+// closed: the combo then holds one item, the key's text, read by one indexed look-up, and
+// puts the whole list in place (and finds the key's row) only when the user opens the list,
+// steps through it by keys or the wheel. A change of the list's rows moves no list row.
+// Small lists stay whole, so their items, count and indexes read as a plain combo's.
 #include "platform/widgets/field_link.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QVariant>
+
+class QStandardItemModel;
 
 namespace vlt::widgets {
 
@@ -40,6 +47,9 @@ public:
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool on) { readOnly_ = on; }
     void showPopup() override;
+    void hidePopup() override;
+    // The whole list is in place (always for a small list, while in use for a big one).
+    bool isWhole() const { return whole_; }
 
 signals:
     void keyChanged(const QVariant& key);
@@ -47,6 +57,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void applyKey(const QVariant& key, bool byUser);
@@ -54,10 +65,17 @@ private:
     void listChanged();
     void moveList();
     void showKey();
+    void setWhole(bool whole);
+    void shrinkLater();
     QPointer<data::Dataset> list_;
     QString keyField_;
     QString listField_;
     DatasetModel* model_ = nullptr;
+    QStandardItemModel* face_ = nullptr; // the one item of a closed big list
+    QObject* models_ = nullptr;          // owns both models, so that setModel deletes neither
+    bool whole_ = true;
+    bool listActive_ = false;            // the list was open at its last change
+    bool inUse_ = false;                 // the user opened or stepped through the list
     FieldLink link_;
     QVariant key_;
     bool readOnly_ = false;

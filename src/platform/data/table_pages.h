@@ -1,0 +1,100 @@
+#pragma once
+// The rows of a table dataset, read as they are asked for: the first rows when the dataset
+// opens (a filtered read takes its count in the same pass), the keys in order only when a
+// place past them is needed, rows in pages around the one asked for, a bounded cache.
+// The dataset gives the statement's pieces (its filter and sort as SQL) and resets the pages
+// whenever they change; the reads are const, the cache is not part of what the rows are.
+#include "platform/data/connection.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVector>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vlt::data {
+
+using Row = QVector<QVariant>;
+
+class TablePages {
+public:
+    // What the rows are: FROM table, WHERE (with " WHERE " or empty), ORDER BY (whole clause).
+    struct Source {
+        QString where;
+        QVariantList binds;
+        QString order;
+    };
+
+    TablePages(const QPointer<Connection>& connection, std::function<Source()> source);
+
+    // The table and its columns (rowid first, hidden); forgets the rows.
+    void setTable(const QString& table, const QStringList& columns);
+    // Forgets the rows read so far; they are read again when asked for.
+    void reset();
+    // Forgets the prepared statements too (the connection closes).
+    void clearStatements() { statements_.clear(); }
+
+    int count() const;
+    bool exists(int pos) const;
+    qint64 keyAt(int pos) const;
+    Row rowAt(int pos) const;
+    // The row of a key, from the cache when there.
+    Row row(qint64 key) const;
+    // The row of a key when it is in the cache.
+    std::optional<Row> cached(qint64 key) const;
+    // The row of a key as the database has it now.
+    Row readRow(qint64 key) const;
+    // The place of a key among the rows. With orPosted, a key the filter does not show is
+    // added at the end when it still exists (a row posted here stays visible until the next
+    // refresh).
+    std::optional<int> placeOf(qint64 key, bool orPosted = false) const;
+    // The place of a key when it is among the first rows and no keys are read yet.
+    std::optional<int> placeInHead(qint64 key) const;
+    bool rowExists(qint64 key, bool honourFilter) const;
+    // Every row is among the first read.
+    bool complete() const;
+    std::optional<int> knownCount() const { return count_; }
+    void setKnownCount(std::optional<int> n) { count_ = n; }
+    // A row deleted here: the places after it move up.
+    void removed(int pos, qint64 key);
+
+    // A reading statement prepared once and run with these values; the caller reads it at
+    // once (a Finished guard releases it, so no read lock stays on the file).
+    QSqlQuery& select(const QString& sql, const QVariantList& binds) const;
+    std::optional<qint64> firstKey(const QString& sql, const QVariantList& binds) const;
+
+private:
+    QString selectList() const;
+    void ensureHead() const;
+    void readHead() const;
+    void readCountedHead(const Source& s) const;
+    void loadKeys() const;
+    void fetchRows(const std::vector<qint64>& keys) const;
+
+    QPointer<Connection> conn_;
+    std::function<Source()> source_;
+    QString table_;
+    QStringList columns_;
+    mutable std::map<QString, std::unique_ptr<QSqlQuery>> statements_;
+    mutable std::vector<qint64> head_; // keys of the first rows in order
+    mutable bool headValid_ = false;
+    mutable bool headComplete_ = false;
+    mutable std::optional<std::vector<qint64>> keys_;
+    mutable std::optional<int> count_;
+    mutable QHash<qint64, Row> cache_;
+};
+
+// Ends a cached statement once it has been read.
+struct Finished {
+    QSqlQuery& q;
+    ~Finished() { q.finish(); }
+};
+
+QVariant readValue(const QSqlQuery& q, int i);
+
+} // namespace vlt::data

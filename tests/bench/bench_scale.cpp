@@ -1,0 +1,395 @@
+// The program as an agent meets it on a database of any size: the main window shown and
+// exposed, events processed, the windows painted; each figure beside the bare SQL of the same
+// work, run in the same process on a second connection to the same file.
+//   build/bench/bench_scale                                    (the sample database)
+//   VLT_BENCH_DB=/tmp/copy.db build/bench/bench_scale   (a copy made by tools/gen_db.py; it is
+//   written to: new counterparties are posted)
+// A database generated before the name's order and text indexes existed gets them from the
+// Kontragent parts of data/schema.sql (ALTER TABLE ... ADD COLUMN for the generated columns,
+// then the index, the FTS5 table, its triggers and INSERT ... VALUES ('rebuild')).
+// Start-up to the first activation is measured once, before the benchmarks, and printed with
+// the peak memory after the counterparty list was opened and scrolled to its end.
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/ini.h"
+#include "platform/busy.h"
+#include "platform/data/dataset.h"
+#include "registries/kontr_list.h"
+#include "registries/registry_list.h"
+#include "app/activation.h"
+#include "app/data_module.h"
+#include "shell/form1.h"
+#include "app/globals.h"
+#include "shell/program.h"
+#include "app/windows.h"
+#include "calc/frame_panels.h"
+#include "platform/widgets/db_lookup_combo.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+QString g_db;
+double g_startMs = 0, g_firstActivationMs = 0;
+
+class SilentDialogs : public vlt::dlg::Backend {
+public:
+    void show(vlt::dlg::Kind, const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
+    bool ask(vlt::dlg::Kind, const QString& text) override
+    {
+        std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
+        return false;
+    }
+    QString choose(vlt::dlg::Kind, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+double statusMB(const char* key)
+{
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return 0;
+    char line[256];
+    double kb = 0;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0)
+            kb = std::atof(line + n);
+    std::fclose(f);
+    return kb / 1024.0;
+}
+
+// Events until no work is pending (the search after typing, the activation's queued runs).
+void settle()
+{
+    QCoreApplication::processEvents();
+    while (vlt::busy::pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); // the work ends by an event
+    QCoreApplication::processEvents();
+}
+
+double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The bare SQL runs on a connection of its own, without the program's functions.
+QSqlDatabase& bare()
+{
+    static QSqlDatabase db = [] {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        d.setDatabaseName(g_db);
+        d.open();
+        return d;
+    }();
+    return db;
+}
+
+void bareRun(const QString& sql, const QVariantList& binds = {})
+{
+    QSqlQuery q(bare());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        std::fprintf(stderr, "bare SQL failed: %s\n", qPrintable(sql));
+    while (q.next())
+        benchmark::DoNotOptimize(q.value(0));
+}
+
+void manual(benchmark::State& state, const std::function<void()>& before, const std::function<void()>& body)
+{
+    for (auto _ : state) {
+        if (before)
+            before();
+        QElapsedTimer t;
+        t.start();
+        body();
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+
+TDataModule20* dm() { return DataModule20; }
+
+// The activation as at start-up: every dataset closed before, opened by the handler, the
+// look-ups and grids following, the main window repainted.
+void BM_Activation(benchmark::State& state)
+{
+    manual(
+        state,
+        [] {
+            for (auto* t : dm()->tables())
+                t->close();
+            dm()->ADOQueryNastroyki->close();
+            NeedPanels = true;
+            settle();
+        },
+        [] {
+            Form1->FormActivate();
+            settle();
+            Form1->repaint();
+        });
+    state.counters["contracts"] = double(dm()->ADOTableDogovorKASKO->recordCount());
+}
+BENCHMARK(BM_Activation)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The activation's tables read as bare SQL: the first rows of each, as the datasets read them.
+void BM_ActivationBareSql(benchmark::State& state)
+{
+    QStringList tables;
+    for (auto* t : dm()->tables())
+        tables << t->tableName();
+    manual(state, {}, [&] {
+        for (const QString& t : tables)
+            bareRun(QStringLiteral("SELECT rowid, * FROM \"%1\" LIMIT 32").arg(t));
+    });
+}
+BENCHMARK(BM_ActivationBareSql)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A new counterparty posted while the main window shows a contract in progress; arg 1: the
+// counterparty list sorted by FIO.
+void BM_RowChangePost(benchmark::State& state)
+{
+    auto* k = dm()->ADOTableKontragent;
+    k->setSort(state.range(0) ? QStringList{QStringLiteral("FIO")} : QStringList{});
+    int n = 0;
+    manual(state, {}, [&] {
+        k->append();
+        k->setValue(QStringLiteral("FIO"), QStringLiteral("Бенчмарков Пост %1").arg(++n));
+        k->post();
+        settle();
+        Form1->repaint();
+    });
+    k->setSort({});
+    state.SetLabel(state.range(0) ? "sorted by FIO" : "natural order");
+}
+BENCHMARK(BM_RowChangePost)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A refresh of the counterparty rows (another window posted, the list read again).
+void BM_RowChangeRefresh(benchmark::State& state)
+{
+    auto* k = dm()->ADOTableKontragent;
+    k->setSort(state.range(0) ? QStringList{QStringLiteral("FIO")} : QStringList{});
+    manual(state, {}, [&] {
+        k->refresh();
+        settle();
+        Form1->repaint();
+    });
+    k->setSort({});
+    state.SetLabel(state.range(0) ? "sorted by FIO" : "natural order");
+}
+BENCHMARK(BM_RowChangeRefresh)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RowChangeBareSql(benchmark::State& state)
+{
+    int n = 0;
+    manual(state, {}, [&] {
+        bareRun(QStringLiteral("INSERT INTO Kontragent (FIO) VALUES (?)"), {QStringLiteral("Бенчмарков Голый %1").arg(++n)});
+    });
+    bareRun(QStringLiteral("DELETE FROM Kontragent WHERE FIO LIKE 'Бенчмарков Голый %'"));
+}
+BENCHMARK(BM_RowChangeBareSql)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const char* const kWords[] = {"Иванов", "Зюзюкин"};
+
+QStringList steps(const QString& word)
+{
+    QStringList s;
+    for (int i = 1; i <= word.size(); ++i)
+        s << word.left(i);
+    for (int i = word.size() - 1; i >= 0; --i)
+        s << word.left(i);
+    return s;
+}
+
+// One keystroke of the counterparty search with the list shown: the key typed, the search
+// run, the grid painted. args: the word, sorted by FIO.
+void BM_SearchKeystroke(benchmark::State& state)
+{
+    auto* k = dm()->ADOTableKontragent;
+    FKontrList->show();
+    (void)QTest::qWaitForWindowExposed(FKontrList);
+    k->setSort(state.range(1) ? QStringList{QStringLiteral("FIO")} : QStringList{});
+    const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
+    int step = 0;
+    // The typing pause is idle time (the window answers meanwhile): the figure is the rest.
+    const double pause = TRegistryList::kSearchPauseMs;
+    // Parts of three characters or more go through the text index, shorter ones read the rows.
+    double sum[2] = {0, 0};
+    int n[2] = {0, 0};
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        FKontrList->Edit1->setText(s[step]);
+        settle();
+        FKontrList->DBGrid1->viewport()->repaint();
+        const double ms = std::max(0.0, msSince(t) - pause);
+        const int longer = s[step].size() >= 3 ? 1 : 0;
+        sum[longer] += ms;
+        ++n[longer];
+        step = (step + 1) % int(s.size());
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["pause_ms"] = pause;
+    state.counters["under3_ms"] = n[0] ? sum[0] / n[0] : 0;
+    state.counters["from3_ms"] = n[1] ? sum[1] / n[1] : 0;
+    FKontrList->Edit1->clear();
+    settle();
+    FKontrList->reject();
+    k->setSort({});
+    state.SetLabel(QStringLiteral("%1%2")
+                       .arg(QString::fromUtf8(kWords[state.range(0)]),
+                            state.range(1) ? QStringLiteral(", sorted by FIO") : QString())
+                       .toStdString());
+}
+BENCHMARK(BM_SearchKeystroke)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool bareHas(const QString& name)
+{
+    QSqlQuery q(bare());
+    q.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?"));
+    q.addBindValue(name);
+    return q.exec() && q.next();
+}
+
+// The same search as bare SQL: the first keys and the count of the matches in one pass, the
+// first rows by key; through the name's text and order indexes where the database has them,
+// else LIKE (which folds ASCII only, so a lower bound of the scan).
+void BM_SearchBareSql(benchmark::State& state)
+{
+    const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
+    const bool text = bareHas(QStringLiteral("KontragentFIOText"));
+    // Sorted, as the dataset sorts: all rows by the indexed key, the matches of a search by
+    // the name itself (the dataset folds it with ulower, which this connection lacks).
+    const QString all = !state.range(1) ? QStringLiteral(" ORDER BY rowid")
+        : bareHas(QStringLiteral("Kontragent_FIOOrder")) ? QStringLiteral(" ORDER BY FIOOrder, rowid")
+                                                          : QStringLiteral(" ORDER BY FIO, rowid");
+    const QString order = state.range(1) ? QStringLiteral(" ORDER BY FIO, rowid") : QStringLiteral(" ORDER BY rowid");
+    int step = 0;
+    manual(state, {}, [&] {
+        const QString& t = s[step];
+        if (t.isEmpty()) {
+            bareRun(QStringLiteral("SELECT count(*) FROM Kontragent"));
+            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent") + all + QStringLiteral(" LIMIT 32"));
+        } else {
+            const bool indexed = text && t.size() >= 3;
+            const QString where = indexed
+                ? QStringLiteral(" WHERE rowid IN (SELECT rowid FROM KontragentFIOText WHERE KontragentFIOText MATCH ?)")
+                : QStringLiteral(" WHERE FIO LIKE ?");
+            const QVariant bind = indexed ? QStringLiteral("\"%1\"").arg(t) : QStringLiteral("%") + t + QStringLiteral("%");
+            bareRun(QStringLiteral("SELECT rowid, count(*) OVER () FROM Kontragent") + where + order
+                        + QStringLiteral(" LIMIT 32"),
+                    {bind});
+            bareRun(QStringLiteral("SELECT rowid, * FROM Kontragent WHERE rowid IN (SELECT rowid FROM Kontragent") + where
+                        + order + QStringLiteral(" LIMIT 32)"),
+                    {bind});
+        }
+        step = (step + 1) % int(s.size());
+    });
+    state.SetLabel(text ? "text index" : "scan");
+}
+BENCHMARK(BM_SearchBareSql)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+bool prepareDatabase(QTemporaryDir& dir)
+{
+    g_db = qEnvironmentVariable("VLT_BENCH_DB");
+    if (!g_db.isEmpty() && QFile::exists(g_db))
+        return true;
+    g_db = dir.filePath(QStringLiteral("base.db"));
+    if (!QFile::copy(QStringLiteral(VLT_SEED_DB), g_db))
+        return false;
+    QFile::setPermissions(g_db, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
+// The program as it starts: created, the main window shown and exposed, the first
+// activation run; then a contract in progress whose policyholder is a counterparty.
+bool startProgram()
+{
+    QElapsedTimer t;
+    t.start();
+    PrPrivet = true; // the greeting is a modal window of its own, not measured here
+    vlt::program::startUp(nullptr, false);
+    Form1->show();
+    Form1->activateWindow();
+    (void)QTest::qWaitForWindowExposed(Form1);
+    while (!vlt::activation::current() || vlt::activation::current()->runs() == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    settle();
+    g_startMs = msSince(t);
+    auto* k = dm()->ADOTableKontragent;
+    if (!k->isActive())
+        return false;
+    // The first activation again, timed alone: datasets closed, as a fresh start has them.
+    for (auto* d : dm()->tables())
+        d->close();
+    dm()->ADOQueryNastroyki->close();
+    NeedPanels = true;
+    settle();
+    t.restart();
+    Form1->FormActivate();
+    settle();
+    Form1->repaint();
+    g_firstActivationMs = msSince(t);
+    // An agent's contract in progress: a policyholder and a vehicle picked in the middle.
+    Form1->frame->DBLookupStrahovatel->setKeyValue(qlonglong(k->recordCount() / 2));
+    Form1->frame->DBLookupObject->setKeyValue(qlonglong(dm()->ADOTableZTS->recordCount() / 2));
+    settle();
+    return true;
+}
+
+void peakWithListScrolled()
+{
+    FKontrList->show();
+    (void)QTest::qWaitForWindowExposed(FKontrList);
+    settle();
+    QScrollBar* bar = FKontrList->DBGrid1->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settle();
+    FKontrList->DBGrid1->viewport()->repaint();
+    FKontrList->reject();
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    vlt::Application app(argc, argv);
+    SilentDialogs dialogs;
+    vlt::dlg::setBackend(&dialogs);
+    QTemporaryDir dir;
+    if (!dir.isValid() || !prepareDatabase(dir)) {
+        std::fprintf(stderr, "no benchmark database\n");
+        return 1;
+    }
+    vlt::program::setProgramFolder(dir.path());
+    vlt::ini::write(dir.filePath(QStringLiteral("db.ini")), QStringLiteral("base"), QStringLiteral("path"), g_db);
+    if (!startProgram()) {
+        std::fprintf(stderr, "the program did not start on %s\n", qPrintable(g_db));
+        return 1;
+    }
+    std::fprintf(stderr, "%s: %d counterparties, %d KASKO contracts\n", qPrintable(g_db),
+                 dm()->ADOTableKontragent->recordCount(), dm()->ADOTableDogovorKASKO->recordCount());
+    std::fprintf(stderr, "start-up to the first activation done: %.1f ms; the activation alone: %.1f ms\n",
+                 g_startMs, g_firstActivationMs);
+    peakWithListScrolled();
+    std::fprintf(stderr, "peak memory with the counterparty list scrolled to its end: %.0f MB\n", statusMB("VmHWM:"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
