@@ -17,10 +17,6 @@ set(allowed_calc "calc;shell;exchange/underwriter_mail.h;registries;app;rules;pl
 set(allowed_shell "shell;calc;printing;exchange;registries;app;rules;platform")
 set(allowed_printing "printing;shell;calc;registries;app;rules;platform")
 set(allowed_exchange "exchange;shell;calc;registries;app;rules;platform")
-# The tabs' side of the journal still lies in registries/ and is built with the tabs (vltcore)
-# until it moves to calc/.
-set(tab_side_files "src/registries/reopen.cpp;src/registries/journal_actions.cpp")
-set(allowed_tab_side "registries;calc;shell;app;rules;platform")
 
 cmake_policy(SET CMP0057 NEW)
 set(errors "")
@@ -29,9 +25,6 @@ foreach(layer platform rules installer app registries calc shell printing exchan
   foreach(f ${files})
     file(RELATIVE_PATH rel "${ROOT}" "${f}")
     set(allowed ${allowed_${layer}})
-    if(rel IN_LIST tab_side_files)
-      set(allowed ${allowed_tab_side})
-    endif()
     file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" inc "${line}")

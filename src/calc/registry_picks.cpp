@@ -20,8 +20,8 @@
 #include "registries/contract_link.h"
 #include "registries/kontr_list.h"
 #include "registries/obj_list.h"
-#include "registries/journal_actions.h"
-#include "registries/reopen.h"
+#include "calc/journal_actions.h"
+#include "calc/reopen.h"
 #include "platform/widgets/image_button.h"
 #include "calc/kasko/kasko_controls.h"
 #include "app/data_module.h"
@@ -321,7 +321,7 @@ void wireJournal(TForm1* form)
         openContract(kind, kod, mode);
     };
     r.enterOnBasis = [form](int kind, const QVariant& kod, const QVariant& sign) {
-        vlt::registries::actions::enterOnBasis(form, kind, kod, sign);
+        vlt::calc::actions::enterOnBasis(form, kind, kod, sign);
     };
     setJournalRequests(std::move(r));
 }

@@ -6,7 +6,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/contract_link.h"
-#include "registries/journal_actions.h"
+#include "registries/journal_delete.h"
 #include "rules/registries/journal_rules.h"
 #include "app/data_module.h"
 #include "app/help.h"

@@ -1,4 +1,4 @@
-#include "registries/journal_actions.h"
+#include "registries/journal_delete.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"

@@ -2,7 +2,7 @@
 // and last day, marked rows, a contract without a policyholder, and search texts that hold
 // quotes, wildcards and Cyrillic in another case.
 #include "platform/data/connection.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/registries/journal_rules.h"
 #include "support/program_folder.h"
 
@@ -87,9 +87,9 @@ TEST_F(JournalListing, KindsWithoutSearchListEverything)
 
 TEST(JournalReopen, YearOfManufactureFollowsTheYearsPassed)
 {
-    EXPECT_EQ(vlt::registries::reopen::yearIndex(3, 2026, 2026), 3);
-    EXPECT_EQ(vlt::registries::reopen::yearIndex(3, 2025, 2026), 4);
-    EXPECT_EQ(vlt::registries::reopen::yearIndex(0, 2023, 2026), 3);
+    EXPECT_EQ(vlt::calc::reopen::yearIndex(3, 2026, 2026), 3);
+    EXPECT_EQ(vlt::calc::reopen::yearIndex(3, 2025, 2026), 4);
+    EXPECT_EQ(vlt::calc::reopen::yearIndex(0, 2023, 2026), 3);
 }
 
 } // namespace

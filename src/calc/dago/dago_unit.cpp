@@ -7,7 +7,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/time_edit.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -88,7 +88,7 @@ public:
         form_->frame->DBLookupObject->setKeyValue(0);
     }
 
-    void reopen(Dataset* row) override { registries::reopen::dago(form_, row); }
+    void reopen(Dataset* row) override { calc::reopen::dago(form_, row); }
 
     ReceiptPrint receiptPrint() const override
     {

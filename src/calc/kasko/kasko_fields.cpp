@@ -8,7 +8,7 @@
 #include "platform/text.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/kasko/kasko_factors.h"
 #include "shell/form1.h"
 #include "app/windows.h"
@@ -51,7 +51,7 @@ const Special yearOfMake{nullptr, [](const Controls& c, const Field& f, Dataset*
                                  return;
                              const QDate issued = r->asDate(QStringLiteral("Date"));
                              const int year = vlt::clk::today().year();
-                             c.as<QComboBox>(f.control)->setCurrentIndex(vlt::registries::reopen::yearIndex(
+                             c.as<QComboBox>(f.control)->setCurrentIndex(vlt::calc::reopen::yearIndex(
                                  int(r->asInt(QStringLiteral("GodVyp"))), issued.isValid() ? issued.year() : year, year));
                          }};
 

@@ -9,7 +9,7 @@
 #include "calc/save_values.h"
 #include "platform/data/filter.h"
 #include "registries/pick_roles.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/printing/receipts.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -113,7 +113,7 @@ public:
     // Its row is given up when unnumbered, and keeps its keys otherwise.
     void emptyPendingKeys() override {}
 
-    void reopen(Dataset* row) override { registries::reopen::kasko(form_, row); }
+    void reopen(Dataset* row) override { calc::reopen::kasko(form_, row); }
     void reopenFlags(bool view) override
     {
         if (view)

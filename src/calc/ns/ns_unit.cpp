@@ -6,7 +6,7 @@
 #include "calc/save_values.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -74,7 +74,7 @@ public:
         n()->DBLookupVigNS->setKeyValue(0);
     }
 
-    void reopen(Dataset* row) override { registries::reopen::ns(form_, row); }
+    void reopen(Dataset* row) override { calc::reopen::ns(form_, row); }
     void reopenFlags(bool view) override
     {
         if (view)

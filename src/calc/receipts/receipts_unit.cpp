@@ -3,7 +3,7 @@
 #include "calc/save_command.h"
 #include "calc/save_values.h"
 #include "calc/vzn_tab.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/printing/receipts.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/time_edit.h"
@@ -67,7 +67,7 @@ public:
     }
     void changeStarted(bool officeMode) override { v()->MaskEditKvit->setReadOnly(!officeMode); }
 
-    void reopen(Dataset* row) override { registries::reopen::receipt(form_, row); }
+    void reopen(Dataset* row) override { calc::reopen::receipt(form_, row); }
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "calc/save_command.h"
 #include "calc/save_values.h"
 #include "platform/widgets/db_lookup_combo.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
 #include "app/windows.h"
@@ -74,7 +74,7 @@ public:
         p_.insured()->setKeyValue(0);
     }
 
-    void reopen(Dataset* row) override { registries::reopen::passenger(form_, row, p_.avia); }
+    void reopen(Dataset* row) override { calc::reopen::passenger(form_, row, p_.avia); }
 
     Dataset* policyQuery() const override { return p_.query(); }
     ReceiptPrint receiptPrint() const override { return p_.receiptPrint(); }

@@ -3,7 +3,7 @@
 #include "calc/save_command.h"
 #include "calc/save_values.h"
 #include "calc/vzr_tab.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
 #include "app/windows.h"
@@ -65,7 +65,7 @@ public:
 
     void resetForNewCalculation(const QString&) override { v()->DelVZRLica(); }
 
-    void reopen(Dataset* row) override { registries::reopen::vzr(form_, row); }
+    void reopen(Dataset* row) override { calc::reopen::vzr(form_, row); }
 
     ReceiptPrint receiptPrint() const override
     {

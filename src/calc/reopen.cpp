@@ -1,4 +1,4 @@
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 
 #include "calc/dago/dago_fields.h"
 #include "calc/frame/field_table.h"
@@ -47,7 +47,7 @@
 
 #include <functional>
 
-namespace vlt::registries::reopen {
+namespace vlt::calc::reopen {
 
 namespace calc = vlt::calc;
 namespace fields = vlt::calc::fields;
@@ -231,4 +231,4 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode)
     form->TabControl();
 }
 
-} // namespace vlt::registries::reopen
+} // namespace vlt::calc::reopen

@@ -1,4 +1,4 @@
-#include "registries/journal_actions.h"
+#include "calc/journal_actions.h"
 
 #include "calc/dago_tab.h"
 #include "calc/new_calculation_resets.h"
@@ -13,7 +13,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
-#include "registries/reopen.h"
+#include "calc/reopen.h"
 #include "rules/registries/journal_rules.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -25,7 +25,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-namespace vlt::registries::actions {
+namespace vlt::calc::actions {
 
 namespace calc = vlt::calc;
 namespace journal = vlt::rules::journal;
@@ -201,4 +201,4 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
     form->TabControl();
 }
 
-} // namespace vlt::registries::actions
+} // namespace vlt::calc::actions

@@ -3,13 +3,13 @@
 // stands on the saved row, every stored value goes into its control, the persons into their
 // grid in their saved order, and the tab's flags say whether it is viewed or changed.
 //
-//   vlt::registries::reopen::openContract(Form1, kind, kod, Mode::View);
+//   vlt::calc::reopen::openContract(Form1, kind, kod, Mode::View);
 #include <QVariant>
 
 class TForm1;
 namespace vlt::data { class Dataset; }
 
-namespace vlt::registries::reopen {
+namespace vlt::calc::reopen {
 
 enum class Mode { View, Change };
 
@@ -38,4 +38,4 @@ void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder);
 // the current year, so the saved index moves by the years passed since the issue date.
 int yearIndex(int savedIndex, int issueYear, int currentYear);
 
-} // namespace vlt::registries::reopen
+} // namespace vlt::calc::reopen
