@@ -113,7 +113,9 @@ void DatasetModel::sort(int column, Qt::SortOrder order)
 bool DatasetModel::eventFilter(QObject* watched, QEvent* event)
 {
     // A grid shown again catches up with the row that became current while it was hidden.
-    if (watched == view_ && event->type() == QEvent::Show) {
+    // The event type comes first: a view being destroyed still sends events, and is no
+    // longer a QTableView that the guarded pointer could hand out.
+    if (event->type() == QEvent::Show && watched == view_) {
         if (stale_) {
             beginResetModel();
             stale_ = false;
