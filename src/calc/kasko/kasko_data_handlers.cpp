@@ -75,6 +75,11 @@ void TKaskoCalcPage::DBL_BanksCloseUp()
     const int bank = keyOr(d->DBL_Banks, kNoBank);
     if (bank > kNoBank)
         d->CheckBox4->setChecked(false);
+    // Any bank but 30 releases the beneficiary that bank 30 locked, also "no bank" and bank 1.
+    if (bank != kLockingBank) {
+        d->CheckBox4->setEnabled(true);
+        d->Button4->setEnabled(true);
+    }
     if (bank == kNoBank || bank == 1)
         return;
     if (bank == kLockingBank) {
@@ -82,8 +87,6 @@ void TKaskoCalcPage::DBL_BanksCloseUp()
         d->CheckBox4->setEnabled(false);
         d->Button4->setEnabled(false);
     } else {
-        d->CheckBox4->setEnabled(true);
-        d->Button4->setEnabled(true);
         // A bank without a taxpayer number names no counterparty.
         const QString inn = text(DataModule20->ADOTableBanks, "INN");
         if (!inn.isEmpty()) {

@@ -92,6 +92,9 @@ void TKaskoCalcPage::PriznakKASKO()
         vlt::data::Dataset* kbm = DataModule20->ADOTableKbmKASKO;
         kbm->setFilter(vlt::data::Filter::eq(QStringLiteral("MFil"), currentBranchCode()));
         kbm->setSort({QStringLiteral("Kod")});
+        // The list is read again with its first row current; the computation reads Ко from
+        // the row of the class still chosen.
+        DBL_KbmKASKO->setKeyValue(DBL_KbmKASKO->keyValue());
         previousPolicyShown(d, false);
         DBL_KbmKASKO->setEnabled(true);
         Label95->setEnabled(true);
