@@ -4,6 +4,7 @@
 //   build/bench/bench_datasets                     (generates the database, about 15 s)
 //   VLT_BENCH_DB=/tmp/big.db build/bench/bench_datasets   (reuses a generated copy)
 //   VLT_BENCH_CONTRACTS=20000 ...                  (another size)
+#include "support/bench_support.h"
 #include "platform/data/dataset.h"
 #include "platform/ini.h"
 #include "app/data_module.h"
@@ -120,19 +121,8 @@ BENCHMARK(BM_SearchCounterparties)->Unit(benchmark::kMillisecond);
 
 bool prepareDatabase(QTemporaryDir& dir)
 {
-    g_db = qEnvironmentVariable("VLT_BENCH_DB");
-    if (!g_db.isEmpty() && QFile::exists(g_db))
-        return true;
-    g_db = dir.filePath(QStringLiteral("base.db"));
-    if (!QFile::copy(QStringLiteral(VLT_SEED_DB), g_db))
-        return false;
-    QFile::setPermissions(g_db, QFile::ReadOwner | QFile::WriteOwner);
-    const QString contracts = qEnvironmentVariable("VLT_BENCH_CONTRACTS", QStringLiteral("100000"));
-    std::fprintf(stderr, "generating %s contracts ...\n", qPrintable(contracts));
-    return QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                             {QStringLiteral(VLT_SOURCE_DIR "/tools/gen_db.py"), QStringLiteral("--db"), g_db,
-                              QStringLiteral("--contracts"), contracts})
-        == 0;
+    g_db = vlttest::benchDatabase(dir, 100000);
+    return !g_db.isEmpty();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // file. Run by hand:
 //   build/bench/bench_export_kasko                       (generates the database)
 //   VLT_BENCH_DB=/tmp/kasko.db build/bench/bench_export_kasko   (reuses a generated copy)
+#include "support/bench_support.h"
 #include "exchange/export_rows.h"
 #include "platform/data/connection.h"
 #include "rules/exchange/export_docs.h"
@@ -103,18 +104,9 @@ BENCHMARK(BM_Sqlite3SameRows)->Unit(benchmark::kMillisecond);
 
 bool prepareDatabase(QTemporaryDir& dir)
 {
-    g_db = qEnvironmentVariable("VLT_BENCH_DB");
-    if (g_db.isEmpty() || !QFile::exists(g_db)) {
-        g_db = dir.filePath(QStringLiteral("base.db"));
-        if (!QFile::copy(QStringLiteral(VLT_SEED_DB), g_db))
-            return false;
-        QFile::setPermissions(g_db, QFile::ReadOwner | QFile::WriteOwner);
-        std::fprintf(stderr, "generating 10000 contracts ...\n");
-        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                              {QStringLiteral(VLT_SOURCE_DIR "/tools/gen_db.py"), QStringLiteral("--db"), g_db,
-                               QStringLiteral("--contracts"), QStringLiteral("10000")}) != 0)
-            return false;
-    }
+    g_db = vlttest::benchDatabase(dir, 10000);
+    if (g_db.isEmpty())
+        return false;
     // Every contract waits for the export.
     vlt::data::Connection c;
     c.setPath(g_db);

@@ -4,6 +4,7 @@
 // search (the grid refiltered and painted) and per opening of the window. Run by hand:
 //   build/bench/bench_kontr_list                      (generates the database, about 15 s)
 //   VLT_BENCH_DB=/tmp/big.db build/bench/bench_kontr_list   (reuses a generated copy)
+#include "support/bench_support.h"
 #include "calc/frame_panels.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -31,20 +32,7 @@ namespace {
 
 QString g_db;
 
-// Boxes nobody answers would block a benchmark: every question is No, every box is logged.
-class SilentDialogs : public vlt::dlg::Backend {
-public:
-    void show(vlt::dlg::Kind, const QString& text) override
-    {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    }
-    bool ask(vlt::dlg::Kind, const QString& text) override
-    {
-        std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
-        return false;
-    }
-    QString choose(vlt::dlg::Kind, const QString&, const QString&, const QString&) override { return {}; }
-};
+using vlttest::SilentDialogs;
 
 void paintGrid() { FKontrList->DBGrid1->viewport()->repaint(); }
 
@@ -120,18 +108,8 @@ BENCHMARK(BM_OpenWindow)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Unit(b
 
 bool prepareDatabase(QTemporaryDir& dir)
 {
-    g_db = qEnvironmentVariable("VLT_BENCH_DB");
-    if (!g_db.isEmpty() && QFile::exists(g_db))
-        return true;
-    g_db = dir.filePath(QStringLiteral("base.db"));
-    if (!QFile::copy(QStringLiteral(VLT_SEED_DB), g_db))
-        return false;
-    QFile::setPermissions(g_db, QFile::ReadOwner | QFile::WriteOwner);
-    std::fprintf(stderr, "generating 100000 contracts ...\n");
-    return QProcess::execute(QStringLiteral("/usr/bin/python3"),
-                             {QStringLiteral(VLT_SOURCE_DIR "/tools/gen_db.py"), QStringLiteral("--db"), g_db,
-                              QStringLiteral("--contracts"), QStringLiteral("100000")})
-        == 0;
+    g_db = vlttest::benchDatabase(dir, 100000);
+    return !g_db.isEmpty();
 }
 
 // The program as an agent has it: the tables open, a contract in progress whose policyholder

@@ -9,6 +9,7 @@
 // then the index, the FTS5 table, its triggers and INSERT ... VALUES ('rebuild')).
 // Start-up to the first activation is measured once, before the benchmarks, and printed with
 // the peak memory after the counterparty list was opened and scrolled to its end.
+#include "support/bench_support.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ini.h"
@@ -47,16 +48,7 @@ namespace {
 QString g_db;
 double g_startMs = 0, g_firstActivationMs = 0;
 
-class SilentDialogs : public vlt::dlg::Backend {
-public:
-    void show(vlt::dlg::Kind, const QString& text) override { std::fprintf(stderr, "box: %s\n", qPrintable(text)); }
-    bool ask(vlt::dlg::Kind, const QString& text) override
-    {
-        std::fprintf(stderr, "question answered No: %s\n", qPrintable(text));
-        return false;
-    }
-    QString choose(vlt::dlg::Kind, const QString&, const QString&, const QString&) override { return {}; }
-};
+using vlttest::SilentDialogs;
 
 double statusMB(const char* key)
 {
@@ -304,14 +296,8 @@ BENCHMARK(BM_SearchBareSql)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseM
 
 bool prepareDatabase(QTemporaryDir& dir)
 {
-    g_db = qEnvironmentVariable("VLT_BENCH_DB");
-    if (!g_db.isEmpty() && QFile::exists(g_db))
-        return true;
-    g_db = dir.filePath(QStringLiteral("base.db"));
-    if (!QFile::copy(QStringLiteral(VLT_SEED_DB), g_db))
-        return false;
-    QFile::setPermissions(g_db, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
+    g_db = vlttest::benchDatabase(dir, 0);
+    return !g_db.isEmpty();
 }
 
 // The program as it starts: created, the main window shown and exposed, the first

@@ -6,7 +6,7 @@ namespace vlt::rules::journal {
 
 namespace {
 
-struct Spec {
+struct KindListing {
     int kind;
     const char* table;
     // the columns after Kind's own Kod, Seriya, Num, Date, NameDS, Kontragent
@@ -19,7 +19,7 @@ struct Spec {
 
 // Every column is named apart, so a table taken twice (t1, t2) never gives two fields of
 // one name, and every contract column is taken from the kind's own table.
-const Spec kSpecs[] = {
+const KindListing kListings[] = {
     {KASKO, "DogovorKASKO", "t1.FIO AS t1_FIO, t2.FIO AS t2_FIO, ZTS.TS AS TS, T.StrahPrem AS StrahPrem, T.PriznakDog AS PriznakDog",
      "LEFT JOIN Kontragent AS t1 ON T.Kontragent=t1.Kod LEFT JOIN Kontragent AS t2 ON T.Vigodopriobretatel=t2.Kod "
      "LEFT JOIN ZTS ON T.Object=ZTS.Kod",
@@ -44,9 +44,9 @@ const Spec kSpecs[] = {
      "FIO", "Kontragent.FIO", "SerDS", "Серия полиса", "NumDS", "Номер полиса"},
 };
 
-const Spec* specOf(int kind)
+const KindListing* listingOf(int kind)
 {
-    for (const Spec& s : kSpecs)
+    for (const KindListing& s : kListings)
         if (s.kind == kind)
             return &s;
     return nullptr;
@@ -56,7 +56,7 @@ const Spec* specOf(int kind)
 
 std::optional<Listing> listing(int kind)
 {
-    const Spec* s = specOf(kind);
+    const KindListing* s = listingOf(kind);
     if (!s)
         return std::nullopt;
     return Listing{QString::fromLatin1(s->table), QString::fromLatin1(s->holder), QString::fromLatin1(s->c7),
@@ -65,19 +65,19 @@ std::optional<Listing> listing(int kind)
 
 QString tableOf(int kind)
 {
-    const Spec* s = specOf(kind);
+    const KindListing* s = listingOf(kind);
     return s ? QString::fromLatin1(s->table) : QString();
 }
 
 bool searchable(int kind)
 {
-    const Spec* s = specOf(kind);
+    const KindListing* s = listingOf(kind);
     return s && s->searchHolder;
 }
 
 QString statement(int kind, std::optional<SearchField> search)
 {
-    const Spec* s = specOf(kind);
+    const KindListing* s = listingOf(kind);
     if (!s)
         return {};
     QString sql = QStringLiteral("SELECT T.Kod AS Kod, T.Seriya AS Seriya, T.Num AS Num, T.Date AS Date, "
