@@ -61,6 +61,16 @@ QString placeLine(const AgencyTerms& t) { return QStringLiteral("г. ") + t.goro
 
 QString dateLine(const QDate& today) { return shortDate(today) + QStringLiteral(" г."); }
 
+// The heading both travel sheets share, from the agreement's row down: the agreement, the
+// period, the place and date, and the parties' sentence ending in what the sheet is.
+QList<Cell> heading(const AgencyTerms& t, int top, const QDate& from, const QDate& to, const QDate& today,
+                    const QString& sheetPhrase)
+{
+    return {Cell{ref('Q', top), agreementLine(t)}, Cell{ref('A', top + 2), periodLine(from, to)},
+            Cell{ref('A', top + 3), placeLine(t)}, Cell{ref('Q', top + 3), dateLine(today)},
+            Cell{ref('A', top + 5), sheetText(t, sheetPhrase)}};
+}
+
 Workbook vzrBordereau(const AgencyTerms& t, const QList<VzrContract>& rows, double sumPrem, const QDate& from,
                       const QDate& to, const QDate& today)
 {
@@ -71,10 +81,9 @@ Workbook vzrBordereau(const AgencyTerms& t, const QList<VzrContract>& rows, doub
     w.contracts = int(rows.size());
     w.lastColumn = vc(t) ? QLatin1Char('T') : QLatin1Char('S');
     auto& c = w.cells;
-    c << Cell{QStringLiteral("Q3"), agreementLine(t)} << Cell{QStringLiteral("A5"), periodLine(from, to)}
-      << Cell{QStringLiteral("A6"), placeLine(t)} << Cell{QStringLiteral("Q6"), dateLine(today)}
-      << Cell{QStringLiteral("A8"), sheetText(t, QStringLiteral(", составили настоящее Бордеро (отчет) в подтверждение того, что "
-                                                              "за отчётный период по Агентскому Договору № "))};
+    c << heading(t, 3, from, to, today,
+                 QStringLiteral(", составили настоящее Бордеро (отчет) в подтверждение того, что "
+                                "за отчётный период по Агентскому Договору № "));
     int r = w.firstRow;
     for (int i = 0; i < rows.size(); ++i, ++r) {
         const VzrContract& v = rows[i];
@@ -114,10 +123,9 @@ Workbook vzrAct(const AgencyTerms& t, const QList<VzrContract>& rows, double sum
     w.contracts = int(rows.size());
     w.lastColumn = vc(t) ? QLatin1Char('T') : QLatin1Char('S');
     auto& c = w.cells;
-    c << Cell{QStringLiteral("Q1"), agreementLine(t)} << Cell{QStringLiteral("A3"), periodLine(from, to)}
-      << Cell{QStringLiteral("A4"), placeLine(t)} << Cell{QStringLiteral("Q4"), dateLine(today)}
-      << Cell{QStringLiteral("A6"), sheetText(t, QStringLiteral(", составили настоящий Акт в подтверждение того, что за "
-                                                              "отчётный период по Агентскому Договору № "))};
+    c << heading(t, 1, from, to, today,
+                 QStringLiteral(", составили настоящий Акт в подтверждение того, что за "
+                                "отчётный период по Агентскому Договору № "));
     int r = w.firstRow;
     for (int i = 0; i < rows.size(); ++i, ++r) {
         const VzrContract& v = rows[i];
