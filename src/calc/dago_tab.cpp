@@ -5,6 +5,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
+#include "rules/dago/dago_premium.h"
 #include "shell/form1.h"
 #include "shell/main_window_rules.h"
 
@@ -101,12 +102,7 @@ QFont bold(QFont f)
 
 } // namespace
 
-QStringList TDagoTab::experienceItems(bool stPetersburg)
-{
-    if (stPetersburg)
-        return {QStringLiteral("менее 6 лет"), QStringLiteral("более 6 лет")};
-    return {QStringLiteral("менее 3 лет"), QStringLiteral("более 3 лет")};
-}
+QStringList TDagoTab::experienceItems(bool stPetersburg) { return vlt::calc::dago::experienceItems(stPetersburg); }
 
 TDagoTab::TDagoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet_(sheet)
 {

@@ -8,6 +8,7 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
+#include "rules/vzr/vzr_premium.h"
 #include "shell/form1.h"
 #include "app/windows.h"
 
@@ -139,19 +140,7 @@ void TVzrTerritoryLookup::keyPressEvent(QKeyEvent* e)
 
 void TVzrTerritoryLookup::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
-QStringList TVzrTab::programmeAItems()
-{
-    return {
-        QStringLiteral("А1.1 - медицинские и медико-транспортные расходы граждан по России"),
-        QStringLiteral("А2 СТАНДАРТ - медицинские расходы граждан за рубежом (СНГ)"),
-        QStringLiteral("Мультиполис (А2) - многократные поездки за рубеж (СНГ)"),
-        QStringLiteral("А2 ЭКОНОМ - медицинские расходы граждан за рубежом (СНГ)"),
-        QStringLiteral("А2 VIP - медицинские расходы граждан за рубежом (СНГ)"),
-        QStringLiteral("А3 - медицинские расходы, репатриация и сопровождение"),
-        QStringLiteral("А1.2 - медицинские и иные расходы иностранных граждан по России"),
-        QStringLiteral("А1.2 - медицинские и иные расходы иностранных студентов по России"),
-    };
-}
+QStringList TVzrTab::programmeAItems() { return vlt::calc::vzr::programmeAItems(); }
 
 QStringList TVzrTab::specialConditionItems()
 {

@@ -1,6 +1,7 @@
 #include "calc/cargo/cargo_unit.h"
 
 #include "calc/cargo_tab.h"
+#include "rules/shell/branch_layout.h"
 #include "shell/form1.h"
 
 #include <QLineEdit>
@@ -26,6 +27,7 @@ class TCargoUnit : public ProductUnit {
 public:
     explicit TCargoUnit(TForm1* form) : ProductUnit(form, cargoFacts()) {}
 
+    void applyBranch(const vlt::shell::branch::Layout& l) override { form_->cargo->EditSerGruz->setText(l.series.cargo); }
     // No row to bind, insert or number, no required inputs.
     void layOutFrame(const QDateTime&) override {}
     // No receipt; its number is checked all the same.

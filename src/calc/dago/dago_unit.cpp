@@ -1,13 +1,17 @@
 #include "calc/dago/dago_unit.h"
 
 #include "calc/dago_tab.h"
+#include "calc/dago_wrap_check_box.h"
 #include "calc/frame_panels.h"
 #include "calc/save_command.h"
 #include "calc/save_values.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
+#include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
 #include "calc/reopen.h"
+#include "rules/shell/branch_layout.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -16,6 +20,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QSignalBlocker>
 
 using vlt::data::Dataset;
 
@@ -60,6 +65,27 @@ public:
     {
         ProductUnit::bindPanel();
         bindLookup(form_->frame->DBLookupObject, DataModule20->DataSourceDogovorDAGO, QStringLiteral("Object"));
+    }
+    void applyBranch(const vlt::shell::branch::Layout& l) override
+    {
+        const vlt::shell::branch::Switches& s = l.switches;
+        vlt::widgets::enableAll({d()->CheckBox39, d()->CheckBox40}, s.dagoTaxiEnabled);
+        if (d()->RadioGroup12->items() != s.dagoExperienceItems) {
+            // The stored choice means the same band in every branch: it stays, quietly.
+            const int chosen = d()->RadioGroup12->itemIndex();
+            const QSignalBlocker quiet(d()->RadioGroup12);
+            d()->RadioGroup12->setItems(s.dagoExperienceItems);
+            d()->RadioGroup12->setItemIndex(chosen);
+        }
+        vlt::widgets::showAll({d()->Label313, d()->Edit78}, s.worstKbmShown);
+        // Unticked before it is disabled, so that its handler still acts.
+        if (l.settings.manualDagoPremium) {
+            d()->CheckBox41->setEnabled(true);
+        } else {
+            d()->CheckBox41->setChecked(false);
+            d()->CheckBox41->setEnabled(false);
+        }
+        d()->EditSerDAGO->setText(l.series.dago);
     }
     void markRequired() override { form_->ZapDAGO(); }
     void compute() override { d()->RaschetDAGO(); }

@@ -34,6 +34,7 @@ class StringGrid;
 class TimeEdit;
 } // namespace vlt::widgets
 namespace vlt::printing { struct ReceiptInput; }
+namespace vlt::shell::branch { struct Layout; }
 namespace vlt::save {
 struct Source;
 struct Verdict;
@@ -127,6 +128,12 @@ public:
     virtual void enableSheet(bool enabled);
     // The colouring of the tab's inputs: filled, required and empty, not required.
     virtual void markRequired() {}
+
+    // ---- the branch layout
+    // The tab's controls, lists and tariff tables laid out for the user's branch, in the
+    // order the layout lists them; the main window sets its own part (caption, menu, frame
+    // link, form offsets, prefixes).
+    virtual void applyBranch(const vlt::shell::branch::Layout& /*layout*/) {}
 
     // ---- computing
     // The premium from the tab's inputs.

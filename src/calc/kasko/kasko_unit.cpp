@@ -74,6 +74,7 @@ public:
         k()->TabKaskoRaschet->setEnabled(enabled);
         k()->TabKaskoData->setEnabled(enabled);
     }
+    void applyBranch(const vlt::shell::branch::Layout& l) override { applyKaskoBranch(form_, l); }
     void markRequired() override { form_->ZapKASKO(); }
     void compute() override { k()->calc->RaschetKASKO(); }
 

@@ -8,4 +8,7 @@ namespace vlt::calc {
 const ProductFacts& kaskoFacts();
 ProductUnit* makeKaskoUnit(TForm1* form);
 
+// Both pages laid out for the user's branch (kasko_branch.cpp).
+void applyKaskoBranch(TForm1* form, const vlt::shell::branch::Layout& layout);
+
 } // namespace vlt::calc

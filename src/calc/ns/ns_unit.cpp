@@ -7,6 +7,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "calc/reopen.h"
+#include "rules/shell/branch_layout.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -52,6 +53,7 @@ public:
 
     liverow::Handle liveRow() const override { return {DataModule20->ADOTableDogovorNS, n()->EditSerNS, n()->EditNumNS}; }
     void defaultTimes(const QDateTime& now) override { defaultTime(n()->MaskEditNS, now); }
+    void applyBranch(const vlt::shell::branch::Layout& l) override { n()->EditSerNS->setText(l.series.ns); }
     void markRequired() override { form_->ZapNS(); }
     void compute() override { n()->RassNS(); }
 

@@ -5,6 +5,7 @@
 #include "calc/vzn_tab.h"
 #include "calc/reopen.h"
 #include "rules/printing/receipts.h"
+#include "rules/shell/branch_layout.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include "app/windows.h"
 
 using vlt::data::Dataset;
@@ -45,6 +47,11 @@ public:
 
     liverow::Handle liveRow() const override { return {DataModule20->ADOTableVznos, v()->EditSerVzn, v()->EditNumVzn}; }
     void defaultTimes(const QDateTime& now) override { defaultTime(v()->MaskEditKvit, now); }
+    void applyBranch(const vlt::shell::branch::Layout& l) override
+    {
+        v()->DBDateTimeVznDate->setReadOnly(l.settings.receiptDateReadOnly);
+        v()->EditSerVzn->setText(l.series.receipt);
+    }
     void markRequired() override { form_->ZapVzn(); }
 
     save::Verdict checkSave() override { return save::checkVzn(save::vznSnapshot(form_), save::context(form_, tab())); }

@@ -6,6 +6,7 @@
 #include "calc/save_values.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "calc/reopen.h"
+#include "rules/shell/branch_layout.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
 #include "app/windows.h"
@@ -41,6 +42,7 @@ ProductFacts travelAccidentFacts(int tab, const QString& table, const QString& p
 // What differs between the two tabs: their controls, tables and routines.
 struct Passenger {
     bool avia = true;
+    QString vlt::shell::branch::Series::*series = nullptr; // its series in the branch layout
     std::function<liverow::Handle()> liveRow;
     std::function<vlt::widgets::DBLookupCombo*()> insured;
     std::function<ProductUnit::ReceiptControls()> receipt;
@@ -56,6 +58,7 @@ public:
         : ProductUnit(form, facts), p_(std::move(p)) {}
 
     liverow::Handle liveRow() const override { return p_.liveRow(); }
+    void applyBranch(const vlt::shell::branch::Layout& l) override { p_.liveRow().series->setText(l.series.*p_.series); }
     void markRequired() override { (form_->*p_.zap)(); }
     // The premium is the chosen programme's.
     void compute() override { p_.programmeChanged(); }
@@ -102,6 +105,7 @@ ProductUnit* makeAviaUnit(TForm1* form)
     TAviaTab* t = form->avia;
     Passenger p;
     p.avia = true;
+    p.series = &vlt::shell::branch::Series::avia;
     p.liveRow = [t] { return liverow::Handle{DataModule20->ADOTableDogovorAVIA, t->EditSerAVIA, t->EditNumAVIA}; };
     p.insured = [t] { return t->DBLookupZastrAVIA; };
     p.receipt = [t] { return ProductUnit::ReceiptControls{t->EditKvitAVIA, t->CB_KassaAVIA, nullptr}; };
@@ -122,6 +126,7 @@ ProductUnit* makeRjdUnit(TForm1* form)
     TRjdTab* t = form->rjd;
     Passenger p;
     p.avia = false;
+    p.series = &vlt::shell::branch::Series::rjd;
     p.liveRow = [t] { return liverow::Handle{DataModule20->ADOTableDogovorRJD, t->EditSerRJD, t->EditNumRJD}; };
     p.insured = [t] { return t->DBLookupZastrRJD; };
     p.receipt = [t] { return ProductUnit::ReceiptControls{t->EditKvitRJD, t->CB_KassaRJD, nullptr}; };

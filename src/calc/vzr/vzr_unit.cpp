@@ -4,11 +4,16 @@
 #include "calc/save_values.h"
 #include "calc/vzr_tab.h"
 #include "calc/reopen.h"
+#include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/form_builder.h"
+#include "rules/shell/branch_layout.h"
+#include "rules/vzr/vzr_premium.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
 
@@ -55,6 +60,14 @@ public:
 
     liverow::Handle liveRow() const override { return {DataModule20->ADOTableDogovorVZR, v()->EditSerVZR, v()->EditNumVZR}; }
     void defaultTimes(const QDateTime& now) override { defaultTime(v()->MaskEditVZR, now); }
+    void applyBranch(const vlt::shell::branch::Layout& l) override
+    {
+        // Rebuilt from the whole list every time, so a second run removes nothing more.
+        vlt::widgets::replaceItems(v()->ComboBox18, vlt::shell::branch::programmeAItems(
+                                                        vlt::calc::vzr::programmeAItems(), l.switches.programmeA3Offered));
+        v()->DBDateTimeVZRDate->setReadOnly(l.settings.vzrIssueDateReadOnly);
+        v()->EditSerVZR->setText(l.series.vzr);
+    }
     void markRequired() override { form_->ZapVZR(); }
     void compute() override { v()->RaschetVZR(); }
 

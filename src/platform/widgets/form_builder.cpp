@@ -1,6 +1,7 @@
 #include "platform/widgets/form_builder.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -76,6 +77,33 @@ void fitColumn(QTableView* view, int column, int width, const QString& sample)
             need = qMax(need, QFontMetrics(f).horizontalAdvance(title) + cellPad + 4);
     }
     view->setColumnWidth(column, qMax(width, need));
+}
+
+void showAll(std::initializer_list<QWidget*> widgets, bool shown)
+{
+    for (QWidget* w : widgets)
+        if (w)
+            w->setVisible(shown);
+}
+
+void enableAll(std::initializer_list<QWidget*> widgets, bool enabled)
+{
+    for (QWidget* w : widgets)
+        if (w)
+            w->setEnabled(enabled);
+}
+
+void replaceItems(QComboBox* combo, const QStringList& items)
+{
+    QStringList now;
+    for (int i = 0; i < combo->count(); ++i)
+        now << combo->itemText(i);
+    if (now == items)
+        return;
+    const QString chosen = combo->currentText();
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(chosen.isEmpty() ? -1 : int(items.indexOf(chosen)));
 }
 
 } // namespace vlt::widgets

@@ -4,7 +4,11 @@
 // they show. Windows build their layouts with it instead of keeping little helpers of their own.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
+
+class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -46,5 +50,14 @@ void tabOrder(const QList<QWidget*>& controls);
 // Sets a grid column to `width`, widened where needed so that its title and `sample` (the
 // widest text it usually shows) read whole.
 void fitColumn(QTableView* view, int column, int width, const QString& sample = {});
+
+// Shows or hides, enables or disables every control given (null ones are skipped).
+void showAll(std::initializer_list<QWidget*> widgets, bool shown);
+void enableAll(std::initializer_list<QWidget*> widgets, bool enabled);
+
+// A plain list takes these items. It keeps the user's choice when the items are the same;
+// new items leave it without a choice, or on the chosen text where the new items hold it.
+// Setting a plain list's items runs no handler.
+void replaceItems(QComboBox* combo, const QStringList& items);
 
 } // namespace vlt::widgets

@@ -4,6 +4,13 @@
 
 namespace vlt::calc::dago {
 
+QStringList experienceItems(bool stPetersburg)
+{
+    if (stPetersburg)
+        return {QStringLiteral("менее 6 лет"), QStringLiteral("более 6 лет")};
+    return {QStringLiteral("менее 3 лет"), QStringLiteral("более 3 лет")};
+}
+
 using text::Money;
 
 namespace {

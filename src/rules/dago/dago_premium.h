@@ -11,6 +11,10 @@
 
 namespace vlt::calc::dago {
 
+// The items of "Минимальный стаж водителя" (RadioGroup12): St Petersburg draws the line at
+// six years, the other branches at three.
+QStringList experienceItems(bool stPetersburg);
+
 // ---- Texts ------------------------------------------------------------------------------
 
 inline const QString kMsgLossFreeOnly = QStringLiteral(

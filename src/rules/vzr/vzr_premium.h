@@ -28,6 +28,9 @@ enum Option {
     A12Foreign = 6,
     A12Students = 7,
 };
+// The items of ComboBox18 as St Petersburg offers them, in the order of Option.
+QStringList programmeAItems();
+
 // RadioGroup13.
 enum Variant { Personal = 0, Family = 1, Group = 2 };
 // The radio buttons of programme B; None when none is chosen.

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's layout for the branch of the user's subdivision, as plain data: Panels
 // reads the settings and the contract kinds into an Input, asks layoutFor what the branch
-// wants and applies the answer to the controls, the tariff tables and the report forms.
+// wants, sets the main window's own part and hands the answer to every product tab, which
+// applies its controls and tariff tables.
 // A branch code the program does not know is laid out as Samara, the last alternative of
 // every rule; only the tariff filters keep the code as it is, so its tables stay its own.
 #include "rules/kasko/kasko_vehicle.h"
@@ -33,6 +34,8 @@ struct Input {
     QString gorod;                    // Organization.Gorod
     QString predstav;                 // Nastroyki.Predstav
     QString orgPrefix;                // Organization.Prefix
+    QString territoryFactor;          // Organization.Kt
+    QString mail;                     // Nastroyki.Mail
     bool manualDagoPremium = false;   // Nastroyki.A
     bool receiptDateEditable = false; // Nastroyki.PR1
     std::array<Kind, 8> kinds;        // VidDS rows 1..8 at 0..7
@@ -121,6 +124,8 @@ struct Series {
 struct Layout {
     Branch branch = Branch::Unknown;
     QString caption;              // the main window's title
+    QString territoryFactor;      // Edit155
+    QString mail;                 // EditMail
     AgeList ageList;
     QString tsGroupColumn;        // DBEdit33
     QString tsRequirementColumn;  // DBEdit34

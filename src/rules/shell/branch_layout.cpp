@@ -1,6 +1,6 @@
-#include "shell/branch_layout.h"
+#include "rules/shell/branch_layout.h"
 
-#include "calc/dago_tab.h"
+#include "rules/dago/dago_premium.h"
 
 namespace vlt::shell::branch {
 
@@ -48,6 +48,8 @@ Layout layoutFor(const Input& in)
 
     l.caption = QStringLiteral(" РАСЧЕТ СТОИМОСТИ ПОЛИСА СТРАХОВАНИЯ - ") + in.gorod + QStringLiteral(" - ")
         + in.predstav;
+    l.territoryFactor = in.territoryFactor;
+    l.mail = in.mail;
 
     if (vlt::calc::kasko::listsYears(b))
         l.ageList = {{QStringLiteral(" Год выпуска ТС"), QStringLiteral("Выберите год выпуска")}, years()};
@@ -108,7 +110,7 @@ Layout layoutFor(const Input& in)
     s.economyOptionShown = spb;
     s.dagoTaxiEnabled = spb;
     s.accidentAddOn = spb;
-    s.dagoExperienceItems = TDagoTab::experienceItems(spb);
+    s.dagoExperienceItems = vlt::calc::dago::experienceItems(spb);
     s.worstKbmShown = spb;
     s.programmeA3Offered = spb;
 
