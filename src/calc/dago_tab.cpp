@@ -3,6 +3,7 @@
 #include "calc/dago_wrap_check_box.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
 #include "rules/dago/dago_premium.h"
@@ -23,84 +24,17 @@
 using vlt::widgets::DBDateEdit;
 using vlt::widgets::RadioGroup;
 using vlt::widgets::TimeEdit;
-
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* edit(const char* name, QWidget* parent, int maxLength, const QString& text = {})
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->setText(text);
-    return e;
-}
-
-// Number edits take digits only; amount and factor edits digits and the comma (Backspace
-// works in both).
-void onlyChars(QLineEdit* e, const char* set)
-{
-    e->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[%1]*").arg(QLatin1String(set))), e));
-}
-
-// An edit as wide as its longest expected text, so rows do not stretch it needlessly.
-void widthFor(QLineEdit* e, int chars)
-{
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-}
-
-DBDateEdit* dateEdit(const char* name, QWidget* parent)
-{
-    auto* d = named(new DBDateEdit(parent), name);
-    d->setFixedWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
-    return d;
-}
-
-TimeEdit* timeEdit(const char* name, QWidget* parent)
-{
-    auto* t = named(new TimeEdit(parent), name);
-    t->setMaximumWidth(QWIDGETSIZE_MAX);
-    widthFor(t, 6);
-    return t;
-}
-
-QComboBox* dropDown(const char* name, QWidget* parent, const QString& hint, const QStringList& items)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->setToolTip(hint);
-    c->addItems(items);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QGroupBox* group(const QString& title, QWidget* parent)
-{
-    auto* g = new QGroupBox(title, parent);
-    return g;
-}
-
-QFont bold(QFont f)
-{
-    f.setBold(true);
-    return f;
-}
-
-} // namespace
+using vlt::widgets::bold;
+using vlt::widgets::caption;
+using vlt::widgets::dateEdit;
+using vlt::widgets::fixWidthToChars;
+using vlt::widgets::heading;
+using vlt::widgets::fixedWidth;
+using vlt::widgets::lineEdit;
+using vlt::widgets::list;
+using vlt::widgets::named;
+using vlt::widgets::onlyChars;
+using vlt::widgets::timeEdit;
 
 QStringList TDagoTab::experienceItems(bool stPetersburg) { return vlt::calc::dago::experienceItems(stPetersburg); }
 
@@ -133,36 +67,36 @@ TDagoTab::TDagoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), s
 
 QWidget* TDagoTab::buildPolicy(QWidget* parent)
 {
-    auto* box = group(QStringLiteral("Полис ДАГО"), parent);
+    auto* box = new QGroupBox(QStringLiteral("Полис ДАГО"), parent);
     auto* g = new QGridLayout(box);
     g->setHorizontalSpacing(6);
 
-    EditSerDAGO = edit("EditSerDAGO", box, 10);
-    widthFor(EditSerDAGO, 9);
-    EditNumDAGO = edit("EditNumDAGO", box, 10);
+    EditSerDAGO = lineEdit("EditSerDAGO", box, 10);
+    fixWidthToChars(EditSerDAGO, 9);
+    EditNumDAGO = lineEdit("EditNumDAGO", box, 10);
     onlyChars(EditNumDAGO, "0-9");
-    widthFor(EditNumDAGO, 11);
-    g->addWidget(label(QStringLiteral(" Серия"), box), 0, 0);
+    fixWidthToChars(EditNumDAGO, 11);
+    g->addWidget(caption(QStringLiteral(" Серия"), box), 0, 0);
     g->addWidget(EditSerDAGO, 0, 1);
-    g->addWidget(label(QStringLiteral(" №"), box), 0, 2);
+    g->addWidget(caption(QStringLiteral(" №"), box), 0, 2);
     g->addWidget(EditNumDAGO, 0, 3);
 
     // Issued at the minute of saving: set by the new calculation and the save, not typed.
-    DBDateTimeDAGODate = dateEdit("DBDateTimeDAGODate", box);
+    DBDateTimeDAGODate = fixedWidth(dateEdit("DBDateTimeDAGODate", box));
     DBDateTimeDAGODate->setReadOnly(true);
     MaskEditDAGO = timeEdit("MaskEditDAGO", box);
     MaskEditDAGO->setReadOnly(true);
-    g->addWidget(label(QStringLiteral(" Дата выдачи"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Дата выдачи"), box), 1, 0);
     g->addWidget(DBDateTimeDAGODate, 1, 1);
-    g->addWidget(label(QStringLiteral(" Время"), box), 1, 2);
+    g->addWidget(caption(QStringLiteral(" Время"), box), 1, 2);
     g->addWidget(MaskEditDAGO, 1, 3, Qt::AlignLeft);
 
     // The premium receipt, unless paid by transfer or to a partner's cash desk.
-    EditKvitDAGO = edit("EditKvitDAGO", box, 10);
+    EditKvitDAGO = lineEdit("EditKvitDAGO", box, 10);
     onlyChars(EditKvitDAGO, "0-9");
-    widthFor(EditKvitDAGO, 11);
+    fixWidthToChars(EditKvitDAGO, 11);
     auto* kv = new QHBoxLayout;
-    kv->addWidget(label(QStringLiteral(" Квитанция на получение СП №"), box));
+    kv->addWidget(caption(QStringLiteral(" Квитанция на получение СП №"), box));
     kv->addWidget(EditKvitDAGO);
     kv->addStretch(1);
     g->addLayout(kv, 2, 0, 1, 4);
@@ -174,17 +108,17 @@ QWidget* TDagoTab::buildPolicy(QWidget* parent)
 
 QWidget* TDagoTab::buildTerm(QWidget* parent)
 {
-    auto* box = group(QStringLiteral("Срок страхования"), parent);
+    auto* box = new QGroupBox(QStringLiteral("Срок страхования"), parent);
     auto* g = new QGridLayout(box);
     g->setHorizontalSpacing(6);
-    DBDateTimeDAGOs = dateEdit("DBDateTimeDAGOs", box);
+    DBDateTimeDAGOs = fixedWidth(dateEdit("DBDateTimeDAGOs", box));
     MaskEdit2 = timeEdit("MaskEdit2", box);
-    DBDateTimeDAGOpo = dateEdit("DBDateTimeDAGOpo", box);
-    g->addWidget(label(QStringLiteral(" С"), box), 0, 0);
+    DBDateTimeDAGOpo = fixedWidth(dateEdit("DBDateTimeDAGOpo", box));
+    g->addWidget(caption(QStringLiteral(" С"), box), 0, 0);
     g->addWidget(DBDateTimeDAGOs, 0, 1);
-    g->addWidget(label(QStringLiteral(" Время"), box), 0, 2);
+    g->addWidget(caption(QStringLiteral(" Время"), box), 0, 2);
     g->addWidget(MaskEdit2, 0, 3, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral(" По"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" По"), box), 1, 0);
     g->addWidget(DBDateTimeDAGOpo, 1, 1);
     g->setRowStretch(2, 1);
     return box;
@@ -192,37 +126,37 @@ QWidget* TDagoTab::buildTerm(QWidget* parent)
 
 QWidget* TDagoTab::buildOsago(QWidget* parent)
 {
-    auto* box = group(QStringLiteral("Полис ОСАГО"), parent);
+    auto* box = new QGroupBox(QStringLiteral("Полис ОСАГО"), parent);
     auto* g = new QGridLayout(box);
     g->setHorizontalSpacing(6);
-    Edit154 = edit("Edit154", box, 10);
-    widthFor(Edit154, 6);
-    Edit148 = edit("Edit148", box, 10);
+    Edit154 = lineEdit("Edit154", box, 10);
+    fixWidthToChars(Edit154, 6);
+    Edit148 = lineEdit("Edit148", box, 10);
     onlyChars(Edit148, "0-9");
-    widthFor(Edit148, 11);
-    DBDateTimeDAGOOSAGO = dateEdit("DBDateTimeDAGOOSAGO", box);
+    fixWidthToChars(Edit148, 11);
+    DBDateTimeDAGOOSAGO = fixedWidth(dateEdit("DBDateTimeDAGOOSAGO", box));
     auto* number = new QHBoxLayout;
     number->addWidget(Edit154);
-    number->addWidget(label(QStringLiteral(" №"), box));
+    number->addWidget(caption(QStringLiteral(" №"), box));
     number->addWidget(Edit148);
-    number->addWidget(label(QStringLiteral(" от"), box));
+    number->addWidget(caption(QStringLiteral(" от"), box));
     number->addWidget(DBDateTimeDAGOOSAGO);
     number->addStretch(1);
-    g->addWidget(label(QStringLiteral(" Серия"), box), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Серия"), box), 0, 0);
     g->addLayout(number, 0, 1);
 
-    DBDateTimeDAGOOSs = dateEdit("DBDateTimeDAGOOSs", box);
-    DBDateTimeDAGOOSpo = dateEdit("DBDateTimeDAGOOSpo", box);
+    DBDateTimeDAGOOSs = fixedWidth(dateEdit("DBDateTimeDAGOOSs", box));
+    DBDateTimeDAGOOSpo = fixedWidth(dateEdit("DBDateTimeDAGOOSpo", box));
     auto* term = new QHBoxLayout;
     term->addWidget(DBDateTimeDAGOOSs);
-    term->addWidget(label(QStringLiteral(" по"), box));
+    term->addWidget(caption(QStringLiteral(" по"), box));
     term->addWidget(DBDateTimeDAGOOSpo);
     term->addStretch(1);
-    g->addWidget(label(QStringLiteral(" Срок действия с"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Срок действия с"), box), 1, 0);
     g->addLayout(term, 1, 1);
 
-    Edit149 = edit("Edit149", box, 255);
-    g->addWidget(label(QStringLiteral(" Страховщик"), box), 2, 0);
+    Edit149 = lineEdit("Edit149", box, 255);
+    g->addWidget(caption(QStringLiteral(" Страховщик"), box), 2, 0);
     g->addWidget(Edit149, 2, 1);
     g->setColumnStretch(1, 1);
     g->setRowStretch(3, 1);
@@ -231,12 +165,12 @@ QWidget* TDagoTab::buildOsago(QWidget* parent)
 
 QWidget* TDagoTab::buildConditions(QWidget* parent)
 {
-    auto* box = group(QStringLiteral("Условия страхования"), parent);
+    auto* box = new QGroupBox(QStringLiteral("Условия страхования"), parent);
     auto* v = new QVBoxLayout(box);
     v->setSpacing(6);
 
     // The list follows the setting Nastroyki.DAGO; the activation fills it while it is empty.
-    ComboBox8 = dropDown("ComboBox8", box, QStringLiteral("Выберите страховую сумму ДАГО"), {});
+    ComboBox8 = list("ComboBox8", box, {}, 0, QStringLiteral("Выберите страховую сумму ДАГО"));
     ComboBox8->setMinimumWidth(ComboBox8->fontMetrics().horizontalAdvance(QStringLiteral("10000000")) + 40);
     // Shown while the KASKO is not with the insurer for the same term; beside the sum, whose row
     // keeps its place so that the inputs below do not jump.
@@ -256,7 +190,7 @@ QWidget* TDagoTab::buildConditions(QWidget* parent)
     Memo17->hide();
 
     auto* sum = new QHBoxLayout;
-    sum->addWidget(label(QStringLiteral(" Страховая сумма, руб."), box));
+    sum->addWidget(caption(QStringLiteral(" Страховая сумма, руб."), box));
     sum->addWidget(ComboBox8);
     sum->addSpacing(12);
     sum->addWidget(Memo17, 1);
@@ -280,10 +214,10 @@ QWidget* TDagoTab::buildConditions(QWidget* parent)
     v->addWidget(RadioGroup17);
 
     // The previous DAGO policy: only for a prolongation or a change of terms.
-    Label83 = label(QStringLiteral(" Основание - Договор ДАГО №"), box, "Label83");
-    EditOsnDAGO = edit("EditOsnDAGO", box, 10);
+    Label83 = caption(QStringLiteral(" Основание - Договор ДАГО №"), box, "Label83");
+    EditOsnDAGO = lineEdit("EditOsnDAGO", box, 10);
     onlyChars(EditOsnDAGO, "0-9");
-    widthFor(EditOsnDAGO, 11);
+    fixWidthToChars(EditOsnDAGO, 11);
     Label83->setEnabled(false);
     EditOsnDAGO->setEnabled(false);
     auto* osn = new QHBoxLayout;
@@ -302,23 +236,22 @@ QWidget* TDagoTab::buildConditions(QWidget* parent)
 
 QWidget* TDagoTab::buildVehicle(QWidget* parent)
 {
-    auto* box = group(QStringLiteral("Транспортное средство и водители"), parent);
+    auto* box = new QGroupBox(QStringLiteral("Транспортное средство и водители"), parent);
     auto* v = new QVBoxLayout(box);
     v->setSpacing(6);
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(6);
-    Label312 = label(QStringLiteral(" Категория ТС"), box, "Label312");
-    ComboBox26 = dropDown("ComboBox26", box, QStringLiteral("Выберите категорию ТС"),
-                          {QStringLiteral("автомобиль категории B"), QStringLiteral("автомобиль категории C или D"),
-                           QStringLiteral("Газели и аналоги коммерч.транспорта")});
-    ComboBox26->setCurrentIndex(0);
-    ComboBox27 = dropDown("ComboBox27", box, QStringLiteral("Выберите собственника ТС"),
-                          {QStringLiteral("физическое лицо"), QStringLiteral("юридическое лицо")});
-    ComboBox27->setCurrentIndex(0);
+    Label312 = caption(QStringLiteral(" Категория ТС"), box, "Label312");
+    ComboBox26 = list("ComboBox26", box,
+                      {QStringLiteral("автомобиль категории B"), QStringLiteral("автомобиль категории C или D"),
+                       QStringLiteral("Газели и аналоги коммерч.транспорта")},
+                      0, QStringLiteral("Выберите категорию ТС"));
+    ComboBox27 = list("ComboBox27", box, {QStringLiteral("физическое лицо"), QStringLiteral("юридическое лицо")}, 0,
+                      QStringLiteral("Выберите собственника ТС"));
     g->addWidget(Label312, 0, 0);
     g->addWidget(ComboBox26, 0, 1, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral(" Собственник ТС"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Собственник ТС"), box), 1, 0);
     g->addWidget(ComboBox27, 1, 1, Qt::AlignLeft);
     g->setColumnStretch(1, 1);
     v->addLayout(g);
@@ -335,10 +268,10 @@ QWidget* TDagoTab::buildVehicle(QWidget* parent)
     RadioGroup12->setItemIndex(0);
     dv->addWidget(RadioGroup12);
     // St Petersburg alone shows the bonus-malus factor (the branch layout hides it elsewhere).
-    Label313 = label(QStringLiteral("Максимальный Кбм из числа допущенных к управлению"), GroupBox14, "Label313");
-    Edit78 = edit("Edit78", GroupBox14, 6, QStringLiteral("0,9"));
+    Label313 = caption(QStringLiteral("Максимальный Кбм из числа допущенных к управлению"), GroupBox14, "Label313");
+    Edit78 = lineEdit("Edit78", GroupBox14, 6, {}, QStringLiteral("0,9"));
     onlyChars(Edit78, "0-9,");
-    widthFor(Edit78, 6);
+    fixWidthToChars(Edit78, 6);
     auto* kbm = new QHBoxLayout;
     kbm->addWidget(Label313);
     kbm->addWidget(Edit78);
@@ -367,18 +300,17 @@ QWidget* TDagoTab::buildPremium(QWidget* parent)
     // Allowed by the settings option behind the access code only.
     CheckBox41 = named(new QCheckBox(QStringLiteral("ручной ввод страховой премии ДАГО:"), box), "CheckBox41");
     CheckBox41->setEnabled(false);
-    EditSPDAGO = edit("EditSPDAGO", box, 0, QStringLiteral("0"));
+    EditSPDAGO = lineEdit("EditSPDAGO", box, 0, {}, QStringLiteral("0"));
     onlyChars(EditSPDAGO, "0-9,");
-    widthFor(EditSPDAGO, 11);
+    fixWidthToChars(EditSPDAGO, 11);
     EditSPDAGO->setEnabled(false);
     h->addWidget(CheckBox41);
     h->addWidget(EditSPDAGO);
     h->addStretch(1);
 
-    auto* caption = label(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box);
-    caption->setFont(bold(caption->font()));
-    h->addWidget(caption);
-    Label29 = label(QString(), box, "Label29");
+    auto* premium = heading(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box);
+    h->addWidget(premium);
+    Label29 = caption(QString(), box, "Label29");
     QFont f = bold(Label29->font());
     f.setPointSizeF(f.pointSizeF() * 1.15);
     Label29->setFont(f);
@@ -388,7 +320,7 @@ QWidget* TDagoTab::buildPremium(QWidget* parent)
     h->addWidget(Label29);
 
     // Read by saving and printing.
-    LabelSpD = label(QString(), box, "LabelSpD");
+    LabelSpD = caption(QString(), box, "LabelSpD");
     LabelSpD->hide();
     h->addWidget(LabelSpD);
     return box;

@@ -1,10 +1,12 @@
 #include "calc/kasko_calc_page.h"
 
+#include "rules/shell/branch_layout.h"
 #include "rules/kasko/kasko_factors.h"
 #include "calc/frame_icons.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
 #include "app/data_module.h"
@@ -33,125 +35,17 @@ using vlt::widgets::DBEdit;
 using vlt::widgets::DBLookupCombo;
 using vlt::widgets::ImageButton;
 using vlt::widgets::RadioGroup;
-
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QComboBox* list(const char* name, QWidget* parent, const QStringList& items, int index, const QString& hint = {})
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setCurrentIndex(index);
-    if (!hint.isEmpty())
-        c->setToolTip(hint);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(10);
-    return c;
-}
-
-DBLookupCombo* lookup(const char* name, QWidget* parent, const QString& hint = {})
-{
-    auto* c = named(new DBLookupCombo(parent), name);
-    if (!hint.isEmpty())
-        c->setToolTip(hint);
-    return c;
-}
-
-QCheckBox* box(const char* name, const QString& caption, QWidget* parent, bool enabled = true)
-{
-    auto* b = named(new QCheckBox(caption, parent), name);
-    b->setEnabled(enabled);
-    return b;
-}
-
-RadioGroup* radios(const char* name, const QString& caption, const QStringList& items, int index, QWidget* parent)
-{
-    auto* r = new RadioGroup(caption, parent);
-    r->setObjectName(QLatin1String(name)); // before the items, which take their names from it
-    r->setItems(items);
-    r->setItemIndex(index);
-    return r;
-}
-
-// The small "?" panels that open an explanation window.
-QToolButton* help(const char* name, QWidget* parent, const QString& hint = {})
-{
-    auto* b = named(new QToolButton(parent), name);
-    b->setText(QStringLiteral("?"));
-    b->setToolTip(hint);
-    b->setFixedSize(22, 22);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
-// Amounts and factors typed by the user: digits and the decimal comma only (Backspace works).
-void amountKeys(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
-}
-
-void widthFor(QWidget* w, int chars)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-}
-
-// A label that shows a computed figure: framed like a read-only field.
-QLabel* figure(const char* name, QWidget* parent, const QString& hint = {})
-{
-    auto* l = label(QString(), parent, name);
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("0000000,00")) + 12);
-    l->setMinimumHeight(22);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    l->setToolTip(hint);
-    return l;
-}
-
-QFrame* overlay(const char* name, QWidget* page)
-{
-    auto* f = named(new QFrame(page), name);
-    f->setFrameShape(QFrame::StyledPanel);
-    f->setFrameShadow(QFrame::Raised);
-    f->setLineWidth(2);
-    f->setAutoFillBackground(true);
-    f->hide();
-    return f;
-}
-
-QLabel* title(const QString& text, QWidget* parent)
-{
-    auto* l = label(text, parent);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-// Years of manufacture, newest first, as the form holds them until the branch layout runs.
-QStringList designYears()
-{
-    QStringList years;
-    for (int y = 2019; y >= 2002; --y)
-        years << QString::number(y);
-    return years;
-}
-
-} // namespace
+using vlt::widgets::amountKeys;
+using vlt::widgets::checkBox;
+using vlt::widgets::figureLabel;
+using vlt::widgets::fixWidthToChars;
+using vlt::widgets::heading;
+using vlt::widgets::helpButton;
+using vlt::widgets::list;
+using vlt::widgets::lookup;
+using vlt::widgets::named;
+using vlt::widgets::overlay;
+using vlt::widgets::radioGroup;
 
 TKaskoCalcPage::TKaskoCalcPage(TForm1* form, QWidget* page) : QObject(form), form_(form), page_(page)
 {
@@ -209,7 +103,7 @@ TKaskoCalcPage::TKaskoCalcPage(TForm1* form, QWidget* page) : QObject(form), for
 
 QLabel* TKaskoCalcPage::caption(QWidget* input, const QString& text, const char* name)
 {
-    QLabel* l = label(text, input->parentWidget(), name);
+    QLabel* l = vlt::widgets::caption(text, input->parentWidget(), name);
     if (!name)
         l->setObjectName(input->objectName() + QStringLiteral("Caption"));
     l->setBuddy(input);
@@ -240,10 +134,10 @@ QWidget* TKaskoCalcPage::buildVehicle(QWidget* parent)
     };
 
     ComboBox14 = list("ComboBox14", box_, {QStringLiteral("КАСКО"), QStringLiteral("УЩЕРБ")}, -1,
-                      QStringLiteral("Выберите вид риска"));
+                      QStringLiteral("Выберите вид риска"), 10);
     addRow(ComboBox14, caption(ComboBox14, QStringLiteral(" Риск")));
     ComboBox16 = list("ComboBox16", box_, {QStringLiteral("Отечественный"), QStringLiteral("Иностранный")}, -1,
-                      QStringLiteral("Выберите производителя"));
+                      QStringLiteral("Выберите производителя"), 10);
     addRow(ComboBox16, caption(ComboBox16, QStringLiteral(" Производитель ТС")));
     DBL_Marka = lookup("DBL_Marka", box_, QStringLiteral("Выберите марку транспортного средства"));
     addRow(DBL_Marka, caption(DBL_Marka, QStringLiteral(" Марка ТС")));
@@ -261,7 +155,7 @@ QWidget* TKaskoCalcPage::buildVehicle(QWidget* parent)
     g->addWidget(DBEdit34, row, 1);
     ++row;
 
-    ComboBox3 = list("ComboBox3", box_, designYears(), -1, QStringLiteral("Выберите год выпуска"));
+    ComboBox3 = list("ComboBox3", box_, vlt::shell::branch::manufactureYears(), -1, QStringLiteral("Выберите год выпуска"), 10);
     ComboBox3->setMaxVisibleItems(18);
     Label4 = caption(ComboBox3, QStringLiteral(" Год выпуска ТС"), "Label4");
     addRow(ComboBox3, Label4);
@@ -275,11 +169,11 @@ QWidget* TKaskoCalcPage::buildVehicle(QWidget* parent)
     // Tariff row and anti-theft requirements of the model.
     DBEdit1 = named(new DBEdit(box_), "DBEdit1");
     DBEdit1->setReadOnly(true);
-    widthFor(DBEdit1, 5);
+    fixWidthToChars(DBEdit1, 5);
     DBEdit3 = named(new DBEdit(box_), "DBEdit3");
     DBEdit3->setReadOnly(true);
-    widthFor(DBEdit3, 3);
-    Panel8 = help("Panel8", box_, QStringLiteral("Показать уполномоченные Страховщиком центры по проверке систем защиты"));
+    fixWidthToChars(DBEdit3, 3);
+    Panel8 = helpButton("Panel8", box_, QStringLiteral("Показать уполномоченные Страховщиком центры по проверке систем защиты"));
     Panel8->hide();
     {
         auto* line = new QHBoxLayout;
@@ -300,10 +194,10 @@ QWidget* TKaskoCalcPage::buildVehicle(QWidget* parent)
     Memo1->hide();
     g->addWidget(Memo1, row++, 0, 1, 2);
 
-    RadioGroupPUS = radios("RadioGroupPUS", QStringLiteral("Соответствие требованиям Страховщика"),
+    RadioGroupPUS = radioGroup("RadioGroupPUS", QStringLiteral("Соответствие требованиям Страховщика"),
                            {QStringLiteral("Соответствуют"), QStringLiteral("НЕ соответствуют")}, -1, box_);
     RadioGroupPUS->setColumns(2);
-    PanPUS = help("PanPUS", box_);
+    PanPUS = helpButton("PanPUS", box_);
     {
         auto* line = new QHBoxLayout;
         line->setSpacing(4);
@@ -312,12 +206,12 @@ QWidget* TKaskoCalcPage::buildVehicle(QWidget* parent)
         g->addLayout(line, row++, 0, 1, 2);
     }
 
-    CheckBox38 = box("CheckBox38", QStringLiteral("Спутниковая сигнализация"), box_);
-    CheckBox28 = box("CheckBox28", QStringLiteral("Новое ТС в автосалоне"), box_);
-    CheckBox25 = box("CheckBox25", QStringLiteral("Правый руль"), box_);
-    CheckBox27 = box("CheckBox27", QStringLiteral("Рефрижератор"), box_);
-    CheckBox10 = box("CheckBox10", QStringLiteral("Ремонт НЕ на СТО дилера (для гарантийных а/м)"), box_, false);
-    CheckBox2 = box("CheckBox2", QStringLiteral("Ремонт на СТО дилера (для негарантийных а/м)"), box_, false);
+    CheckBox38 = checkBox("CheckBox38", QStringLiteral("Спутниковая сигнализация"), box_);
+    CheckBox28 = checkBox("CheckBox28", QStringLiteral("Новое ТС в автосалоне"), box_);
+    CheckBox25 = checkBox("CheckBox25", QStringLiteral("Правый руль"), box_);
+    CheckBox27 = checkBox("CheckBox27", QStringLiteral("Рефрижератор"), box_);
+    CheckBox10 = checkBox("CheckBox10", QStringLiteral("Ремонт НЕ на СТО дилера (для гарантийных а/м)"), box_, false);
+    CheckBox2 = checkBox("CheckBox2", QStringLiteral("Ремонт на СТО дилера (для негарантийных а/м)"), box_, false);
     {
         auto* opts = new QGridLayout;
         opts->setVerticalSpacing(2);
@@ -338,7 +232,7 @@ QWidget* TKaskoCalcPage::buildVehicle(QWidget* parent)
     LabelRS->setWordWrap(true);
     addRow(DBL_RegS, LabelRS);
     ComboBoxRSU = list("ComboBoxRSU", box_,
-                       {QStringLiteral("повышающий коэффициент"), QStringLiteral("обязательная франшиза")}, 0);
+                       {QStringLiteral("повышающий коэффициент"), QStringLiteral("обязательная франшиза")}, 0, {}, 10);
     ComboBoxRSU->setEnabled(false);
     LabelRSU = caption(ComboBoxRSU, QStringLiteral(" Условие по регистрации собственника ТС"), "LabelRSU");
     LabelRSU->setWordWrap(true);
@@ -370,7 +264,7 @@ QWidget* TKaskoCalcPage::buildTerms(QWidget* parent)
 
     CB_Priznak = list("CB_Priznak", box_,
                       {QStringLiteral("первичный"), QStringLiteral("пролонгация"), QStringLiteral("изменение условий")},
-                      0, QStringLiteral("Выберите признак договора"));
+                      0, QStringLiteral("Выберите признак договора"), 10);
     Label73 = caption(CB_Priznak, QStringLiteral(" Признак договора"), "Label73");
     Pan_ShPrrol = named(new QToolButton(box_), "Pan_ShPrrol");
     Pan_ShPrrol->setText(QStringLiteral("П"));
@@ -382,9 +276,9 @@ QWidget* TKaskoCalcPage::buildTerms(QWidget* parent)
     DBL_SrokStrah = lookup("DBL_SrokStrah", box_);
     addRow(DBL_SrokStrah, caption(DBL_SrokStrah, QStringLiteral(" Срок страхования")));
     DBL_VarStrah = lookup("DBL_VarStrah", box_, QStringLiteral("Выберите вариант страхования"));
-    Pan_VS = help("Pan_VS", box_);
+    Pan_VS = helpButton("Pan_VS", box_);
     addRow(DBL_VarStrah, caption(DBL_VarStrah, QStringLiteral(" Вариант страхования")), Pan_VS);
-    CheckBox3 = box("CheckBox3", QStringLiteral("Исключить франшизу для \"ЭКОНОМ\""), box_, false);
+    CheckBox3 = checkBox("CheckBox3", QStringLiteral("Исключить франшизу для \"ЭКОНОМ\""), box_, false);
     g->addWidget(CheckBox3, row++, 1);
 
     // Choices of two items, each item with its explanation beside it.
@@ -403,19 +297,19 @@ QWidget* TKaskoCalcPage::buildTerms(QWidget* parent)
         }
         return w;
     };
-    RadioGroup6 = radios("RadioGroup6", QStringLiteral("Страховая сумма"),
+    RadioGroup6 = radioGroup("RadioGroup6", QStringLiteral("Страховая сумма"),
                          {QStringLiteral("- неагрегатная"), QStringLiteral("- агрегатная")}, 0, box_);
-    Panel9 = help("Panel9", box_);
-    Panel10 = help("Panel10", box_);
-    RadioGroup2 = radios("RadioGroup2", QStringLiteral("Износ ТС"),
+    Panel9 = helpButton("Panel9", box_);
+    Panel10 = helpButton("Panel10", box_);
+    RadioGroup2 = radioGroup("RadioGroup2", QStringLiteral("Износ ТС"),
                          {QStringLiteral("- с учетом износа"), QStringLiteral("- без учета износа")}, 1, box_);
-    Panel4 = help("Panel4", box_);
-    Panel5 = help("Panel5", box_);
-    RG_UTS = radios("RG_UTS", QStringLiteral("Возмещение по ущербу"),
+    Panel4 = helpButton("Panel4", box_);
+    Panel5 = helpButton("Panel5", box_);
+    RG_UTS = radioGroup("RG_UTS", QStringLiteral("Возмещение по ущербу"),
                     {QStringLiteral("с учетом УТС"), QStringLiteral("без учета УТС")}, 1, box_);
-    Panel2 = help("Panel2", box_);
-    Panel3 = help("Panel3", box_);
-    RadioGroup7 = radios("RadioGroup7", QStringLiteral("Выбор формы возмещения"),
+    Panel2 = helpButton("Panel2", box_);
+    Panel3 = helpButton("Panel3", box_);
+    RadioGroup7 = radioGroup("RadioGroup7", QStringLiteral("Выбор формы возмещения"),
                          {QStringLiteral("Страховщиком"), QStringLiteral("Страхователем")}, 0, box_);
     {
         auto* choices = new QGridLayout;
@@ -430,7 +324,7 @@ QWidget* TKaskoCalcPage::buildTerms(QWidget* parent)
     DBL_KbmKASKO = lookup("DBL_KbmKASKO", box_, QStringLiteral("Выберите класс Кбм по ОСАГО "));
     Label95 = caption(DBL_KbmKASKO, QStringLiteral(" Класс Кбм по ОСАГО"), "Label95");
     addRow(DBL_KbmKASKO, Label95);
-    CheckBox11 = box("CheckBox11", QStringLiteral("Переход из другой страховой компании"), box_, false);
+    CheckBox11 = checkBox("CheckBox11", QStringLiteral("Переход из другой страховой компании"), box_, false);
     g->addWidget(CheckBox11, row++, 0, 1, 2);
 
     g->setColumnStretch(1, 1);
@@ -450,16 +344,16 @@ QWidget* TKaskoCalcPage::buildDrivers(QWidget* parent)
                       {QStringLiteral("ограниченный список"),
                        QStringLiteral("неограниченное количество (для физических лиц)"),
                        QStringLiteral("согласно путевого листа (для юридических лиц)")},
-                      0);
+                      0, {}, 10);
     Label300 = caption(ComboBox11, QStringLiteral(" Количество водителей"), "Label300");
     DBL_Staz = lookup("DBL_Staz", box_,
                       QStringLiteral("Выберите стаж вождения наименее опытного водителя из допущенных к управлению"));
-    ComboBox17 = list("ComboBox17", box_, conditions, 0);
+    ComboBox17 = list("ComboBox17", box_, conditions, 0, {}, 10);
     Label302 = caption(ComboBox17, QStringLiteral(" Условие по стажу водителей"), "Label302");
     DBL_Age = lookup("DBL_Age", box_,
                      QStringLiteral("Выберите возраст наиболее молодого водителя, допущенного к управлению"));
     Label303 = caption(DBL_Age, QStringLiteral(" Возраст водителей"), "Label303");
-    ComboBox23 = list("ComboBox23", box_, conditions, 0);
+    ComboBox23 = list("ComboBox23", box_, conditions, 0, {}, 10);
     Label304 = caption(ComboBox23, QStringLiteral(" Условие по возрасту водителей"), "Label304");
 
     const QList<QPair<QLabel*, QWidget*>> rows = {
@@ -492,7 +386,7 @@ QWidget* TKaskoCalcPage::buildFactors(QWidget* parent)
         auto* edit = named(new QLineEdit(box_), f.edit);
         edit->setReadOnly(true);
         edit->setToolTip(QString::fromUtf8(f.hint));
-        widthFor(edit, 5);
+        fixWidthToChars(edit, 5);
         caption(edit, QString::fromUtf8(f.label ? f.label : f.caption), f.labelName);
         edits.append(edit);
         factorEdits_.insert(QString::fromLatin1(f.edit), edit);
@@ -516,12 +410,12 @@ QWidget* TKaskoCalcPage::buildFactors(QWidget* parent)
         g->addWidget(edits[i], r, c + 1);
     }
     // The prolongation factor is typed by the user once its box is ticked.
-    CheckBox45 = box("CheckBox45", QStringLiteral("Кпр"), box_);
+    CheckBox45 = checkBox("CheckBox45", QStringLiteral("Кпр"), box_);
     CheckBox45->setToolTip(QStringLiteral("Коэффициент пролонгации (Кпр)"));
     Edit70 = named(new QLineEdit(QStringLiteral("1"), box_), "Edit70");
     Edit70->setEnabled(false);
     amountKeys(Edit70);
-    widthFor(Edit70, 5);
+    fixWidthToChars(Edit70, 5);
     const int next = int(edits.size());
     g->addWidget(CheckBox45, next / perRow, (next % perRow) * 2, Qt::AlignRight);
     g->addWidget(Edit70, next / perRow, (next % perRow) * 2 + 1);
@@ -539,31 +433,31 @@ QWidget* TKaskoCalcPage::buildResult(QWidget* parent)
     QWidget* box_ = GroupBoxItog;
     int row = 0;
 
-    Label311 = label(QStringLiteral(" Вариант оплаты"), box_, "Label311");
+    Label311 = vlt::widgets::caption(QStringLiteral(" Вариант оплаты"), box_, "Label311");
     DBL_Rass = lookup("DBL_Rass", box_, QStringLiteral("Выберите вариант оплаты"));
     Label311->setBuddy(DBL_Rass);
     captions_.insert(DBL_Rass, Label311);
     g->addWidget(Label311, row, 0);
     g->addWidget(DBL_Rass, row++, 1, 1, 2);
 
-    CheckBox16 = box("CheckBox16", QStringLiteral("Установить необязательную безусловную франшизу"), box_);
+    CheckBox16 = checkBox("CheckBox16", QStringLiteral("Установить необязательную безусловную франшизу"), box_);
     CheckBox16->setToolTip(QStringLiteral("Установить необязательную безусловную франшизу"));
     g->addWidget(CheckBox16, row++, 0, 1, 3);
-    Label35 = figure("Label35", box_);
+    Label35 = figureLabel("Label35", box_);
     Label35->hide();
     g->addWidget(Label35, row++, 1);
 
-    LabelB = figure("LabelB", box_, QStringLiteral("Базовый тариф"));
+    LabelB = figureLabel("LabelB", box_, QStringLiteral("Базовый тариф"));
     g->addWidget(caption(LabelB, QStringLiteral(" База")), row, 0);
     g->addWidget(LabelB, row++, 1);
-    LabelT = figure("LabelT", box_, QStringLiteral("Итоговый тариф"));
+    LabelT = figureLabel("LabelT", box_, QStringLiteral("Итоговый тариф"));
     g->addWidget(caption(LabelT, QStringLiteral(" Итоговый тариф, %")), row, 0);
     g->addWidget(LabelT, row++, 1);
-    Label39 = figure("Label39", box_);
+    Label39 = figureLabel("Label39", box_);
     g->addWidget(caption(Label39, QStringLiteral(" Обязат. франшиза ")), row, 0);
     g->addWidget(Label39, row++, 1);
 
-    Label9 = figure("Label9", box_);
+    Label9 = figureLabel("Label9", box_);
     {
         QFont f = Label9->font();
         f.setBold(true);
@@ -572,16 +466,16 @@ QWidget* TKaskoCalcPage::buildResult(QWidget* parent)
         Label9->setStyleSheet(QStringLiteral("QLabel { color: white; background: #1f4e9c; padding: 2px 6px; }"));
         Label9->setMinimumWidth(Label9->fontMetrics().horizontalAdvance(QStringLiteral("0000000,00 руб.")) + 16);
     }
-    g->addWidget(title(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box_), row, 0);
+    g->addWidget(heading(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box_), row, 0);
     g->addWidget(Label9, row++, 1, 1, 2);
 
     // Working values read by saving and printing; never shown.
     EditTK = named(new QLineEdit(box_), "EditTK");
     EditTK->setReadOnly(true);
     EditTK->hide();
-    LabelSpKO = label(QString(), box_, "LabelSpKO");
+    LabelSpKO = vlt::widgets::caption(QString(), box_, "LabelSpKO");
     LabelSpKO->hide();
-    LabelSpK = label(QString(), box_, "LabelSpK");
+    LabelSpK = vlt::widgets::caption(QString(), box_, "LabelSpK");
     LabelSpK->hide();
     g->addWidget(EditTK, row, 0);
     g->addWidget(LabelSpKO, row, 1);
@@ -617,7 +511,7 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(6);
     QWidget* p = PanSkid;
-    v->addWidget(title(QStringLiteral("ДО, НС, СКИДКИ И НАДБАВКИ"), p), 0, Qt::AlignHCenter);
+    v->addWidget(heading(QStringLiteral("ДО, НС, СКИДКИ И НАДБАВКИ"), p), 0, Qt::AlignHCenter);
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(8);
@@ -628,7 +522,7 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
         auto* g = new QGridLayout(addOns);
         g->setVerticalSpacing(4);
         int row = 0;
-        CheckBox5 = box("CheckBox5", QStringLiteral("Страхование дополнительного обрудования"), addOns);
+        CheckBox5 = checkBox("CheckBox5", QStringLiteral("Страхование дополнительного обрудования"), addOns);
         g->addWidget(CheckBox5, row++, 0, 1, 2);
         Edit71 = named(new QLineEdit(addOns), "Edit71");
         Edit71->setToolTip(QStringLiteral("Введите страховую сумму дополнительного оборудования"));
@@ -640,7 +534,7 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
         Edit37->setReadOnly(true);
         amountKeys(Edit37);
         Label80 = caption(Edit37, QStringLiteral(" Тариф на ДО, %"), "Label80");
-        LabelDO = figure("LabelDO", addOns);
+        LabelDO = figureLabel("LabelDO", addOns);
         LabelDO->setText(QStringLiteral("0,00"));
         Label33 = caption(LabelDO, QStringLiteral(" Страховая премия ДО, рублей"), "Label33");
         for (QWidget* w : {static_cast<QWidget*>(Label108), static_cast<QWidget*>(Edit71),
@@ -654,7 +548,7 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
         g->addWidget(Label33, row, 0);
         g->addWidget(LabelDO, row++, 1);
 
-        CheckBoxNSK = box("CheckBoxNSK", QStringLiteral("Страхование от несчастного случая по паушальной системе (НС)"),
+        CheckBoxNSK = checkBox("CheckBoxNSK", QStringLiteral("Страхование от несчастного случая по паушальной системе (НС)"),
                           addOns);
         g->addWidget(CheckBoxNSK, row++, 0, 1, 2);
         DBL_KNS = lookup("DBL_KNS", addOns, QStringLiteral("Выберите лимит отвественности"));
@@ -663,7 +557,7 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
         // It shows the tariff row's rate; the tariff table itself is never written from here.
         DBEditKNS->setReadOnly(true);
         Label32 = caption(DBEditKNS, QStringLiteral(" Тариф на НС, %"), "Label32");
-        LabelNSK = figure("LabelNSK", addOns);
+        LabelNSK = figureLabel("LabelNSK", addOns);
         LabelNSK->setText(QStringLiteral("0,00"));
         Label40 = caption(LabelNSK, QStringLiteral(" Страховая премия НС, рублей"), "Label40");
         for (QWidget* w : {static_cast<QWidget*>(Label34), static_cast<QWidget*>(DBL_KNS),
@@ -698,14 +592,14 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
             line->addStretch(1);
             g->addLayout(line, row++, 0);
         };
-        CheckBox6 = box("CheckBox6", QStringLiteral("Прогр. \"Тотальное КАСКО\""), programmes, false);
+        CheckBox6 = checkBox("CheckBox6", QStringLiteral("Прогр. \"Тотальное КАСКО\""), programmes, false);
         addLine(CheckBox6);
-        CheckBox7 = box("CheckBox7", QStringLiteral("Прогр. \"Зима КАСКО 2017\""), programmes, false);
+        CheckBox7 = checkBox("CheckBox7", QStringLiteral("Прогр. \"Зима КАСКО 2017\""), programmes, false);
         addLine(CheckBox7);
-        CheckBox8 = box("CheckBox8", QStringLiteral("Прогр. \"До первого случая\""), programmes, false);
+        CheckBox8 = checkBox("CheckBox8", QStringLiteral("Прогр. \"До первого случая\""), programmes, false);
         addLine(CheckBox8);
-        CheckBox29 = box("CheckBox29", QStringLiteral("Программа \"КАСКО за полцены\""), programmes, false);
-        Pan50X50 = help("Pan50X50", programmes);
+        CheckBox29 = checkBox("CheckBox29", QStringLiteral("Программа \"КАСКО за полцены\""), programmes, false);
+        Pan50X50 = helpButton("Pan50X50", programmes);
         ImageDS50 = named(new ImageButton(vlt::calc::icons::print().scaled(22, 22, Qt::KeepAspectRatio,
                                                                            Qt::SmoothTransformation),
                                           QStringLiteral("Печать дополнительного соглашения к программе "
@@ -713,8 +607,8 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
                                           programmes),
                           "ImageDS50");
         addLine(CheckBox29, Pan50X50, ImageDS50);
-        CheckBox46 = box("CheckBox46", QStringLiteral("Программа \"КАСКО для родителей\""), programmes);
-        Pan_Det = help("Pan_Det", programmes);
+        CheckBox46 = checkBox("CheckBox46", QStringLiteral("Программа \"КАСКО для родителей\""), programmes);
+        Pan_Det = helpButton("Pan_Det", programmes);
         addLine(CheckBox46, Pan_Det);
 
         auto* rule = new QFrame(programmes);
@@ -722,22 +616,22 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
         rule->setFrameShadow(QFrame::Sunken);
         g->addWidget(rule, row++, 0);
 
-        CheckBox44 = box("CheckBox44", QStringLiteral("Без франшизы за тотал/угон"), programmes);
+        CheckBox44 = checkBox("CheckBox44", QStringLiteral("Без франшизы за тотал/угон"), programmes);
         addLine(CheckBox44);
-        CheckBox9 = box("CheckBox9", QStringLiteral("Изменяемая страх.сумма"), programmes);
+        CheckBox9 = checkBox("CheckBox9", QStringLiteral("Изменяемая страх.сумма"), programmes);
         DSISS = named(new ImageButton(vlt::calc::icons::print().scaled(22, 22, Qt::KeepAspectRatio,
                                                                        Qt::SmoothTransformation),
                                       QStringLiteral("Печать дополнительного соглашения к изменяемой страховой сумме"),
                                       programmes),
                       "DSISS");
         addLine(CheckBox9, DSISS);
-        CheckBox1 = box("CheckBox1", QStringLiteral("Расширение зоны покрытия за пределы РФ"), programmes);
-        Pan_ZP = help("Pan_ZP", programmes);
+        CheckBox1 = checkBox("CheckBox1", QStringLiteral("Расширение зоны покрытия за пределы РФ"), programmes);
+        Pan_ZP = helpButton("Pan_ZP", programmes);
         addLine(CheckBox1, Pan_ZP);
         ComboBox2 = list("ComboBox2", programmes,
                          {QStringLiteral("Финляндия"), QStringLiteral("Страны Шенгенского соглашения"),
                           QStringLiteral("Весь мир"), QStringLiteral("Другие страны")},
-                         -1);
+                         -1, {}, 10);
         ComboBox2->setEnabled(false);
         {
             auto* line = new QHBoxLayout;
@@ -754,24 +648,24 @@ void TKaskoCalcPage::buildDiscounts(QWidget* page)
     {
         auto* g = new QGridLayout(discounts);
         g->setVerticalSpacing(4);
-        CheckBox20 = box("CheckBox20", QStringLiteral("Ккс"), discounts);
+        CheckBox20 = checkBox("CheckBox20", QStringLiteral("Ккс"), discounts);
         CheckBox20->setToolTip(QStringLiteral("Коммерческий коэффициент (Ккс)"));
         Edit156 = named(new QLineEdit(QStringLiteral("1"), discounts), "Edit156");
         Edit156->setEnabled(false);
         amountKeys(Edit156);
-        widthFor(Edit156, 5);
-        CheckBox47 = box("CheckBox47", QStringLiteral("Ккв"), discounts);
+        fixWidthToChars(Edit156, 5);
+        CheckBox47 = checkBox("CheckBox47", QStringLiteral("Ккв"), discounts);
         CheckBox47->setToolTip(QStringLiteral("Коэффициент комиссионного вознаграждения (Ккв)"));
         Edit76 = named(new QLineEdit(QStringLiteral("1"), discounts), "Edit76");
         Edit76->setEnabled(false);
         amountKeys(Edit76);
-        widthFor(Edit76, 5);
-        Pan_Bezub = help("Pan_Bezub", discounts);
+        fixWidthToChars(Edit76, 5);
+        Pan_Bezub = helpButton("Pan_Bezub", discounts);
         g->addWidget(CheckBox20, 0, 0);
         g->addWidget(Edit156, 0, 1);
         g->addWidget(CheckBox47, 1, 0);
         g->addWidget(Edit76, 1, 1);
-        g->addWidget(label(QStringLiteral("Скидка за безубыточный переход"), discounts, "Pan_BezubCaption"), 2, 0);
+        g->addWidget(vlt::widgets::caption(QStringLiteral("Скидка за безубыточный переход"), discounts, "Pan_BezubCaption"), 2, 0);
         g->addWidget(Pan_Bezub, 2, 1, Qt::AlignLeft);
         g->setRowStretch(3, 1);
         g->setColumnStretch(2, 1);
@@ -790,7 +684,7 @@ void TKaskoCalcPage::buildProlongation(QWidget* page)
     v->setContentsMargins(10, 8, 10, 8);
     v->setSpacing(6);
     QWidget* p = Pan_Prol;
-    v->addWidget(title(QStringLiteral("Расчет пролонгации"), p), 0, Qt::AlignHCenter);
+    v->addWidget(heading(QStringLiteral("Расчет пролонгации"), p), 0, Qt::AlignHCenter);
 
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(6);
@@ -809,19 +703,19 @@ void TKaskoCalcPage::buildProlongation(QWidget* page)
         e->setToolTip(hint);
         e->setEnabled(false);
         amountKeys(e);
-        widthFor(e, 10);
+        fixWidthToChars(e, 10);
         return e;
     };
 
     CB_VarProl = wide(list("CB_VarProl", p, {QStringLiteral("текущий расчет"), QStringLiteral("тариф прошлого года")}, 0,
-                      QStringLiteral("Выберите вариант расчета")));
+                      QStringLiteral("Выберите вариант расчета"), 10));
     CB_VarProl->setEnabled(false);
     Label230 = caption(CB_VarProl, QStringLiteral(" Вариант расчета СП"), "Label230");
     addRow(Label230, CB_VarProl);
     CB_CatProl = wide(list("CB_CatProl", p,
                       {QStringLiteral("не используется"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                        QStringLiteral("D"), QStringLiteral("E")},
-                      0, QStringLiteral("Выберите категорию пролонгации")));
+                      0, QStringLiteral("Выберите категорию пролонгации"), 10));
     Label235 = caption(CB_CatProl, QStringLiteral(" Категория"), "Label235");
     addRow(Label235, CB_CatProl);
     amount(Edit85, "Edit85", QStringLiteral("Введите итоговый тариф прошлого периода страхования"));
@@ -834,12 +728,12 @@ void TKaskoCalcPage::buildProlongation(QWidget* page)
     Label315 = caption(Edit87, QStringLiteral(" Необязательная франшиза"), "Label315");
     addRow(Label315, Edit87);
     CB_VarDS = wide(list("CB_VarDS", p, {QStringLiteral("ЭКОНОМ"), QStringLiteral("СТАНДАРТ"), QStringLiteral("ЭЛИТА")}, -1,
-                    QStringLiteral("Выберите вариант страхования прошлого периода")));
+                    QStringLiteral("Выберите вариант страхования прошлого периода"), 10));
     CB_VarDS->setEnabled(false);
     Label74 = caption(CB_VarDS, QStringLiteral(" Вариант страхования прошлого периода"), "Label74");
     addRow(Label74, CB_VarDS);
     CB_VarOpl = wide(list("CB_VarOpl", p, {QStringLiteral("единовременно"), QStringLiteral("рассрочка")}, 0,
-                     QStringLiteral("Выберите вариант оплаты прошлого периода")));
+                     QStringLiteral("Выберите вариант оплаты прошлого периода"), 10));
     CB_VarOpl->setEnabled(false);
     Label75 = caption(CB_VarOpl, QStringLiteral(" Вариант оплаты прошлого периода"), "Label75");
     addRow(Label75, CB_VarOpl);

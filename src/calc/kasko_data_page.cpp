@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
@@ -24,7 +25,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -36,56 +36,13 @@ using vlt::widgets::DBLookupCombo;
 using vlt::widgets::RadioGroup;
 using vlt::widgets::StringGrid;
 using vlt::widgets::TimeEdit;
-
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* edit(const char* name, QWidget* parent, int maxLength, const QString& hint = {})
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (!hint.isEmpty())
-        e->setToolTip(hint);
-    return e;
-}
-
-// Policy, receipt and previous-policy numbers: digits only (Backspace still works).
-void digitsOnly(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-}
-
-DBDateEdit* dateEdit(const char* name, QWidget* parent, const QString& hint = {})
-{
-    auto* d = named(new DBDateEdit(parent), name);
-    if (!hint.isEmpty())
-        d->setToolTip(hint);
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
-    return d;
-}
-
-// A field as wide as its longest expected text, so the rows do not stretch edits needlessly.
-void widthFor(QLineEdit* e, int chars)
-{
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-}
-
-} // namespace
+using vlt::widgets::caption;
+using vlt::widgets::dateEdit;
+using vlt::widgets::digitsOnly;
+using vlt::widgets::fixWidthToChars;
+using vlt::widgets::lineEdit;
+using vlt::widgets::named;
+using vlt::widgets::timeEdit;
 
 TKaskoDataPage::TKaskoDataPage(TForm1* form, QWidget* dataPage, QWidget* checkPage) : QObject(form), form_(form)
 {
@@ -142,36 +99,34 @@ QWidget* TKaskoDataPage::buildUpperHalf(QWidget* page)
     auto* polis = new QGroupBox(QStringLiteral("Полис КАСКО"), top);
     auto* g = new QGridLayout(polis);
     g->setHorizontalSpacing(6);
-    EditSerKASKO = edit("EditSerKASKO", polis, 10);
-    widthFor(EditSerKASKO, 9);
-    EditNumKASKO = edit("EditNumKASKO", polis, 10);
+    EditSerKASKO = lineEdit("EditSerKASKO", polis, 10);
+    fixWidthToChars(EditSerKASKO, 9);
+    EditNumKASKO = lineEdit("EditNumKASKO", polis, 10);
     digitsOnly(EditNumKASKO);
-    widthFor(EditNumKASKO, 11);
+    fixWidthToChars(EditNumKASKO, 11);
     DBDateTimeKASKODate = dateEdit("DBDateTimeKASKODate", polis);
-    MaskEdit3 = named(new TimeEdit(polis), "MaskEdit3");
-    MaskEdit3->setMaximumWidth(QWIDGETSIZE_MAX);
-    widthFor(MaskEdit3, 6);
-    g->addWidget(label(QStringLiteral(" Серия"), polis), 0, 0);
+    MaskEdit3 = timeEdit("MaskEdit3", polis);
+    g->addWidget(caption(QStringLiteral(" Серия"), polis), 0, 0);
     g->addWidget(EditSerKASKO, 0, 1);
-    g->addWidget(label(QStringLiteral(" №"), polis), 0, 2);
+    g->addWidget(caption(QStringLiteral(" №"), polis), 0, 2);
     g->addWidget(EditNumKASKO, 0, 3);
-    g->addWidget(label(QStringLiteral(" Дата выдачи"), polis), 0, 4);
+    g->addWidget(caption(QStringLiteral(" Дата выдачи"), polis), 0, 4);
     g->addWidget(DBDateTimeKASKODate, 0, 5);
-    g->addWidget(label(QStringLiteral(" Время выдачи"), polis), 0, 6);
+    g->addWidget(caption(QStringLiteral(" Время выдачи"), polis), 0, 6);
     g->addWidget(MaskEdit3, 0, 7);
 
     // Shown by the contract sign for a prolongation or a change of terms.
     auto* osn = new QWidget(polis);
     auto* oh = new QHBoxLayout(osn);
     oh->setContentsMargins(0, 0, 0, 0);
-    Label77 = label(QStringLiteral(" Основание - Договор КАСКО Серия"), osn, "Label77");
-    EditOsnSerKASKO = edit("EditOsnSerKASKO", osn, 10, QStringLiteral("Серия предыдущего полиса КАСКО"));
-    widthFor(EditOsnSerKASKO, 9);
-    Label305 = label(QStringLiteral(" Номер"), osn, "Label305");
-    EditOsnKASKO = edit("EditOsnKASKO", osn, 10, QStringLiteral("Номер предыдущего полиса КАСКО (допустимы только числа)"));
+    Label77 = caption(QStringLiteral(" Основание - Договор КАСКО Серия"), osn, "Label77");
+    EditOsnSerKASKO = lineEdit("EditOsnSerKASKO", osn, 10, QStringLiteral("Серия предыдущего полиса КАСКО"));
+    fixWidthToChars(EditOsnSerKASKO, 9);
+    Label305 = caption(QStringLiteral(" Номер"), osn, "Label305");
+    EditOsnKASKO = lineEdit("EditOsnKASKO", osn, 10, QStringLiteral("Номер предыдущего полиса КАСКО (допустимы только числа)"));
     digitsOnly(EditOsnKASKO);
-    widthFor(EditOsnKASKO, 11);
-    Label306 = label(QStringLiteral(" Дата"), osn, "Label306");
+    fixWidthToChars(EditOsnKASKO, 11);
+    Label306 = caption(QStringLiteral(" Дата"), osn, "Label306");
     DBDTOsnKASKO = dateEdit("DBDTOsnKASKO", osn, QStringLiteral("Дата предыдущего полиса"));
     // The save takes this design value for "not entered".
     DBDTOsnKASKO->setValue(QDate(2013, 1, 1));
@@ -186,11 +141,11 @@ QWidget* TKaskoDataPage::buildUpperHalf(QWidget* page)
 
     // The premium receipt, unless paid by transfer or to a partner's cash desk.
     CB_KassaKASKO = named(new QCheckBox(QStringLiteral("безналичная оплата / оплата в кассу партнера"), polis), "CB_KassaKASKO");
-    EditKvitKASKO = edit("EditKvitKASKO", polis, 10);
+    EditKvitKASKO = lineEdit("EditKvitKASKO", polis, 10);
     digitsOnly(EditKvitKASKO);
-    widthFor(EditKvitKASKO, 11);
+    fixWidthToChars(EditKvitKASKO, 11);
     auto* kv = new QHBoxLayout;
-    kv->addWidget(label(QStringLiteral(" Квитанция на получение СП №"), polis));
+    kv->addWidget(caption(QStringLiteral(" Квитанция на получение СП №"), polis));
     kv->addWidget(EditKvitKASKO);
     kv->addSpacing(12);
     kv->addWidget(CB_KassaKASKO);
@@ -203,9 +158,9 @@ QWidget* TKaskoDataPage::buildUpperHalf(QWidget* page)
     auto* sg = new QGridLayout(GroupBox6);
     DBDateTimeKASKOs = dateEdit("DBDateTimeKASKOs", GroupBox6, QStringLiteral("Введите дату начала действия договора"));
     DBDateTimeKASKOpo = dateEdit("DBDateTimeKASKOpo", GroupBox6, QStringLiteral("Введите дату окончания действия договора"));
-    sg->addWidget(label(QStringLiteral(" С"), GroupBox6), 0, 0);
+    sg->addWidget(caption(QStringLiteral(" С"), GroupBox6), 0, 0);
     sg->addWidget(DBDateTimeKASKOs, 0, 1);
-    sg->addWidget(label(QStringLiteral(" По"), GroupBox6), 1, 0);
+    sg->addWidget(caption(QStringLiteral(" По"), GroupBox6), 1, 0);
     sg->addWidget(DBDateTimeKASKOpo, 1, 1);
     sg->setRowStretch(2, 1);
     h->addWidget(GroupBox6, 0);
@@ -216,10 +171,10 @@ QWidget* TKaskoDataPage::buildUpperHalf(QWidget* page)
     DBL_Banks = named(new DBLookupCombo(bank), "DBL_Banks");
     DBL_Banks->setToolTip(QStringLiteral("Выберите банк-кредитор"));
     DBL_Banks->setMinimumContentsLength(20);
-    Edit152 = edit("Edit152", bank, 50);
-    kg->addWidget(label(QStringLiteral(" Банк кредитор"), bank), 0, 0);
+    Edit152 = lineEdit("Edit152", bank, 50);
+    kg->addWidget(caption(QStringLiteral(" Банк кредитор"), bank), 0, 0);
     kg->addWidget(DBL_Banks, 0, 1);
-    kg->addWidget(label(QStringLiteral(" Договор залога №"), bank), 1, 0);
+    kg->addWidget(caption(QStringLiteral(" Договор залога №"), bank), 1, 0);
     kg->addWidget(Edit152, 1, 1);
     kg->setColumnStretch(1, 1);
     kg->setRowStretch(2, 1);
@@ -234,7 +189,7 @@ QWidget* TKaskoDataPage::buildUpperHalf(QWidget* page)
     Button4->setToolTip(QStringLiteral("Выберите выгодоприобретателя"));
     Button4->setFixedWidth(28);
     CheckBox4 = named(new QCheckBox(QStringLiteral("Выгодоприобретателем является Страхователь"), ben), "CheckBox4");
-    bh->addWidget(label(QStringLiteral(" Выгодоприобретатель"), ben));
+    bh->addWidget(caption(QStringLiteral(" Выгодоприобретатель"), ben));
     bh->addWidget(DBLookupPriobretatel, 1);
     bh->addWidget(Button4);
     bh->addSpacing(12);
@@ -292,18 +247,18 @@ QWidget* TKaskoDataPage::buildSecurity(QWidget* parent)
 {
     GroupBox9 = named(new QGroupBox(QStringLiteral("Противоугонные системы и ключи"), parent), "GroupBox9");
     auto* g = new QGridLayout(GroupBox9);
-    Edit73 = edit("Edit73", GroupBox9, 255);
+    Edit73 = lineEdit("Edit73", GroupBox9, 255);
     Edit73->setText(QStringLiteral("штатная"));
-    Label110 = label(QStringLiteral(" ПУС 2"), GroupBox9, "Label110");
-    Edit74 = edit("Edit74", GroupBox9, 255);
+    Label110 = caption(QStringLiteral(" ПУС 2"), GroupBox9, "Label110");
+    Edit74 = lineEdit("Edit74", GroupBox9, 255);
     CheckBoxAZ = named(new QCheckBox(QStringLiteral("Используется автозапуск"), GroupBox9), "CheckBoxAZ");
-    Edit68 = edit("Edit68", GroupBox9, 2, QStringLiteral("Введите количество ключей от ЗТС"));
-    widthFor(Edit68, 3);
-    g->addWidget(label(QStringLiteral(" ПУС 1"), GroupBox9), 0, 0);
+    Edit68 = lineEdit("Edit68", GroupBox9, 2, QStringLiteral("Введите количество ключей от ЗТС"));
+    fixWidthToChars(Edit68, 3);
+    g->addWidget(caption(QStringLiteral(" ПУС 1"), GroupBox9), 0, 0);
     g->addWidget(Edit73, 0, 1, 1, 3);
     g->addWidget(Label110, 1, 0);
     g->addWidget(Edit74, 1, 1, 1, 3);
-    g->addWidget(label(QStringLiteral(" Количество ключей"), GroupBox9), 2, 0);
+    g->addWidget(caption(QStringLiteral(" Количество ключей"), GroupBox9), 2, 0);
     g->addWidget(Edit68, 2, 1);
     g->addWidget(CheckBoxAZ, 2, 2);
     g->setColumnStretch(3, 1);
@@ -314,10 +269,10 @@ QWidget* TKaskoDataPage::buildInstalments(QWidget* parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Оплата страховой премии"), parent);
     auto* g = new QGridLayout(box);
-    Label119 = label(QStringLiteral(" 1."), box, "Label119");
-    Edit81 = edit("Edit81", box, 0);
+    Label119 = caption(QStringLiteral(" 1."), box, "Label119");
+    Edit81 = lineEdit("Edit81", box, 0);
     Edit81->setReadOnly(true);
-    widthFor(Edit81, 12);
+    fixWidthToChars(Edit81, 12);
     g->addWidget(Label119, 0, 0);
     g->addWidget(Edit81, 0, 1);
 
@@ -326,10 +281,10 @@ QWidget* TKaskoDataPage::buildInstalments(QWidget* parent)
     auto row = [&](int r, QLabel*& num, const char* numName, const char* numText, QLineEdit*& sum,
                    const char* sumName, const char* sumHint, QLabel*& due, const char* dueName,
                    DBDateEdit*& date, const char* dateName, const char* dateHint) {
-        num = label(QString::fromUtf8(numText), box, numName);
-        sum = edit(sumName, box, 0, QString::fromUtf8(sumHint));
-        widthFor(sum, 12);
-        due = label(QStringLiteral(" оплатить до"), box, dueName);
+        num = caption(QString::fromUtf8(numText), box, numName);
+        sum = lineEdit(sumName, box, 0, QString::fromUtf8(sumHint));
+        fixWidthToChars(sum, 12);
+        due = caption(QStringLiteral(" оплатить до"), box, dueName);
         date = dateEdit(dateName, box, QString::fromUtf8(dateHint));
         g->addWidget(num, r, 0);
         g->addWidget(sum, r, 1);
@@ -357,9 +312,9 @@ QWidget* TKaskoDataPage::buildEquipment(QWidget* parent)
     GroupBox8 = named(new QGroupBox(QStringLiteral("Дополнительное оборудование ТС"), parent), "GroupBox8");
     auto* g = new QGridLayout(GroupBox8);
     const QString hint = QStringLiteral("Введите наименование дополнительного оборудования");
-    auto row = [&](int r, QLabel*& l, const char* lname, const char* caption, QLineEdit*& e, const char* ename) {
-        l = label(QString::fromUtf8(caption), GroupBox8, lname);
-        e = edit(ename, GroupBox8, 100, hint);
+    auto row = [&](int r, QLabel*& l, const char* lname, const char* text, QLineEdit*& e, const char* ename) {
+        l = caption(QString::fromUtf8(text), GroupBox8, lname);
+        e = lineEdit(ename, GroupBox8, 100, hint);
         // Enabled by ticking the equipment cover.
         l->setEnabled(false);
         e->setEnabled(false);
@@ -400,7 +355,7 @@ QWidget* TKaskoDataPage::buildConditions(QWidget* parent)
     Memo12->setReadOnly(true);
     Memo12->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo12->setMinimumHeight(Memo12->fontMetrics().lineSpacing() * 6 + 12);
-    Label38 = label(QStringLiteral("При необходимости, введите дополнительный текст в раздел \"Особые условия\":"),
+    Label38 = caption(QStringLiteral("При необходимости, введите дополнительный текст в раздел \"Особые условия\":"),
                     GroupBox12, "Label38");
     Memo2 = named(new QPlainTextEdit(GroupBox12), "Memo2");
     Memo2->setMinimumHeight(Memo2->fontMetrics().lineSpacing() * 3 + 12);
@@ -416,9 +371,9 @@ void TKaskoDataPage::buildCheckPage(QWidget* page)
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(4, 4, 4, 4);
     auto* top = new QHBoxLayout;
-    Image11 = label(QString(), page, "Image11");
+    Image11 = caption(QString(), page, "Image11");
     Image11->setFixedSize(48, 48);
-    Label82 = label(QString(), page, "Label82");
+    Label82 = caption(QString(), page, "Label82");
     top->addWidget(Image11);
     top->addWidget(Label82, 1);
     v->addLayout(top);
@@ -440,7 +395,7 @@ void TKaskoDataPage::buildCheckPage(QWidget* page)
     v->addLayout(files, 1);
 
     auto* send = new QHBoxLayout;
-    EditMail = edit("EditMail", page, 0);
+    EditMail = lineEdit("EditMail", page, 0);
     Button6 = named(new QPushButton(QStringLiteral("Загрузить фотоматериалы"), page), "Button6");
     send->addWidget(EditMail, 1);
     send->addWidget(Button6);

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
@@ -30,101 +31,19 @@ using vlt::widgets::DBDateEdit;
 using vlt::widgets::DBLookupCombo;
 using vlt::widgets::StringGrid;
 using vlt::widgets::TimeEdit;
-
-namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent, const char* name = nullptr)
-{
-    auto* l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QLineEdit* edit(const char* name, QWidget* parent, int maxLength, const QString& hint = {}, const QString& text = {})
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->setToolTip(hint);
-    e->setText(text);
-    return e;
-}
-
-// A read-only edit that shows a factor, a tariff or an amount.
-QLineEdit* figure(const char* name, QWidget* parent, const QString& text = {}, const QString& hint = {})
-{
-    QLineEdit* e = edit(name, parent, 0, hint, text);
-    e->setReadOnly(true);
-    return e;
-}
-
-// Policy, receipt, day and person counts: digits only (Backspace still works).
-void digitsOnly(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-}
-
-// Sums and factors typed by the user: digits and the decimal comma only.
-void amountKeys(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
-}
-
-void widthFor(QWidget* w, int chars)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-}
-
-DBDateEdit* dateEdit(const char* name, QWidget* parent, const QString& hint = {})
-{
-    auto* d = named(new DBDateEdit(parent), name);
-    d->setToolTip(hint);
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
-    return d;
-}
-
-QComboBox* list(const char* name, QWidget* parent, const QStringList& items, int index, const QString& hint = {})
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setCurrentIndex(index);
-    c->setToolTip(hint);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(12);
-    return c;
-}
-
-// Long item texts are cut in the closed list; the open list shows them whole.
-void wideDropDown(QComboBox* c)
-{
-    int widest = 0;
-    for (int i = 0; i < c->count(); ++i)
-        widest = qMax(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
-    c->view()->setMinimumWidth(widest + 40);
-}
-
-QPushButton* button(const char* name, const QString& caption, QWidget* parent, const QString& hint = {})
-{
-    auto* b = named(new QPushButton(caption, parent), name);
-    b->setToolTip(hint);
-    return b;
-}
-
-QFont bold(QFont f)
-{
-    f.setBold(true);
-    return f;
-}
-
-} // namespace
+using vlt::widgets::amountKeys;
+using vlt::widgets::bold;
+using vlt::widgets::button;
+using vlt::widgets::caption;
+using vlt::widgets::dateEdit;
+using vlt::widgets::digitsOnly;
+using vlt::widgets::fixWidthToChars;
+using vlt::widgets::heading;
+using vlt::widgets::lineEdit;
+using vlt::widgets::list;
+using vlt::widgets::named;
+using vlt::widgets::readOnlyEdit;
+using vlt::widgets::widenDropDown;
 
 TNsTab::TNsTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet_(sheet)
 {
@@ -197,51 +116,51 @@ QWidget* TNsTab::buildPolicy(QWidget* parent)
     box->setObjectName(QStringLiteral("GroupBoxNS_Polis"));
     auto* g = new QGridLayout(box);
     g->setVerticalSpacing(4);
-    EditSerNS = edit("EditSerNS", box, 10);
-    widthFor(EditSerNS, 9);
-    EditNumNS = edit("EditNumNS", box, 10);
+    EditSerNS = lineEdit("EditSerNS", box, 10);
+    fixWidthToChars(EditSerNS, 9);
+    EditNumNS = lineEdit("EditNumNS", box, 10);
     digitsOnly(EditNumNS);
-    widthFor(EditNumNS, 11);
+    fixWidthToChars(EditNumNS, 11);
     DBDateTimeNSDate = dateEdit("DBDateTimeNSDate", box);
     // "00:01" until the frame puts the current time in on entering the tab.
     MaskEditNS = named(new TimeEdit(box), "MaskEditNS");
     MaskEditNS->setMaximumWidth(QWIDGETSIZE_MAX);
-    widthFor(MaskEditNS, 6);
-    g->addWidget(label(QStringLiteral(" Серия"), box), 0, 0);
+    fixWidthToChars(MaskEditNS, 6);
+    g->addWidget(caption(QStringLiteral(" Серия"), box), 0, 0);
     g->addWidget(EditSerNS, 0, 1);
-    g->addWidget(label(QStringLiteral(" №"), box), 0, 2);
+    g->addWidget(caption(QStringLiteral(" №"), box), 0, 2);
     g->addWidget(EditNumNS, 0, 3, 1, 2, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral(" Дата выдачи"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Дата выдачи"), box), 1, 0);
     g->addWidget(DBDateTimeNSDate, 1, 1);
-    g->addWidget(label(QStringLiteral(" Время"), box), 1, 2);
+    g->addWidget(caption(QStringLiteral(" Время"), box), 1, 2);
     g->addWidget(MaskEditNS, 1, 3, 1, 2, Qt::AlignLeft);
 
     DBDateTimeNSs = dateEdit("DBDateTimeNSs", box);
     DBDateTimeNSpo = dateEdit("DBDateTimeNSpo", box);
     // The days count only for the products whose term the agent sets by dates.
-    Label173 = label(QStringLiteral(" Дней"), box, "Label173");
-    EditNSDni = edit("EditNSDni", box, 0, QStringLiteral("Количество дней (допустимы только числа)"), QStringLiteral("1"));
+    Label173 = caption(QStringLiteral(" Дней"), box, "Label173");
+    EditNSDni = lineEdit("EditNSDni", box, 0, QStringLiteral("Количество дней (допустимы только числа)"), QStringLiteral("1"));
     digitsOnly(EditNSDni);
     EditNSDni->setReadOnly(true);
-    widthFor(EditNSDni, 4);
+    fixWidthToChars(EditNSDni, 4);
     Label173->hide();
     EditNSDni->hide();
-    auto* term = label(QStringLiteral("Срок страхования:"), box);
+    auto* term = caption(QStringLiteral("Срок страхования:"), box);
     term->setFont(bold(term->font()));
     g->addWidget(term, 2, 0, 1, 2);
     g->addWidget(Label173, 2, 2);
     g->addWidget(EditNSDni, 2, 3, 1, 2, Qt::AlignLeft);
-    g->addWidget(label(QStringLiteral(" С"), box), 3, 0);
+    g->addWidget(caption(QStringLiteral(" С"), box), 3, 0);
     g->addWidget(DBDateTimeNSs, 3, 1);
-    g->addWidget(label(QStringLiteral(" По"), box), 3, 2);
+    g->addWidget(caption(QStringLiteral(" По"), box), 3, 2);
     g->addWidget(DBDateTimeNSpo, 3, 3, 1, 2, Qt::AlignLeft);
 
-    EditKvitNS = edit("EditKvitNS", box, 10);
+    EditKvitNS = lineEdit("EditKvitNS", box, 10);
     digitsOnly(EditKvitNS);
-    widthFor(EditKvitNS, 11);
+    fixWidthToChars(EditKvitNS, 11);
     CB_KassaNS = named(new QCheckBox(QStringLiteral("безналичная оплата / оплата в кассу партнера"), box), "CB_KassaNS");
     auto* kv = new QHBoxLayout;
-    kv->addWidget(label(QStringLiteral(" Квитанция на получение СП №"), box));
+    kv->addWidget(caption(QStringLiteral(" Квитанция на получение СП №"), box));
     kv->addSpacing(4);
     kv->addWidget(EditKvitNS);
     kv->addStretch(1);
@@ -262,10 +181,10 @@ QWidget* TNsTab::buildProduct(QWidget* parent)
                            QStringLiteral("ДЕТСКИЙ ШКОЛЬНЫЙ"), QStringLiteral("ДЕТСКИЙ КАНИКУЛЫ"),
                            QStringLiteral("ЗАЩИТА"), QStringLiteral("ПЕНСИОННЫЙ"), QStringLiteral("СЕМЕЙНЫЙ"),
                            QStringLiteral("СПОРТИВНЫЙ")},
-                          -1);
+                          -1, {}, 12);
     CB_NSVidDog = list("CB_NSVidDog", box,
                        {QStringLiteral("ЭКСПРЕСС"), QStringLiteral("СТАНДАРТ"), QStringLiteral("СТАНДАРТ ГРУППОВОЙ")},
-                       -1);
+                       -1, {}, 12);
     // Both as wide as their longest item.
     for (QComboBox* c : {ComboBoxNSProg, CB_NSVidDog})
         c->setMinimumContentsLength(19);
@@ -275,19 +194,19 @@ QWidget* TNsTab::buildProduct(QWidget* parent)
     DBL_NSSS->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     DBL_NSSS->setMinimumContentsLength(10);
     DBL_NSSS->hide();
-    EditSSNS = edit("EditSSNS", box, 15,
+    EditSSNS = lineEdit("EditSSNS", box, 15,
                     QStringLiteral("Введите страховую сумму в рублях (допустимы только числа и запятая)"));
     amountKeys(EditSSNS);
-    widthFor(EditSSNS, 14);
+    fixWidthToChars(EditSSNS, 14);
     Memo23 = named(new QPlainTextEdit(box), "Memo23");
     Memo23->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo23->setFixedHeight(Memo23->fontMetrics().lineSpacing() * 2 + 12);
 
-    g->addWidget(label(QStringLiteral(" Страховой продукт"), box), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Страховой продукт"), box), 0, 0);
     g->addWidget(ComboBoxNSProg, 0, 1);
-    g->addWidget(label(QStringLiteral(" Вид договора"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Вид договора"), box), 1, 0);
     g->addWidget(CB_NSVidDog, 1, 1);
-    g->addWidget(label(QStringLiteral(" Страховая сумма, рублей"), box), 2, 0);
+    g->addWidget(caption(QStringLiteral(" Страховая сумма, рублей"), box), 2, 0);
     auto* sums = new QHBoxLayout;
     sums->addWidget(EditSSNS);
     sums->addWidget(DBL_NSSS);
@@ -307,7 +226,7 @@ QWidget* TNsTab::buildBeneficiary(QWidget* parent)
     DBLookupVigNS->setMinimumContentsLength(24);
     Button10 = button("Button10", QStringLiteral("..."), box, QStringLiteral("Выберите застрахованное лицо"));
     Button10->setFixedWidth(28);
-    h->addWidget(label(QStringLiteral(" Выгодоприобретатель"), box));
+    h->addWidget(caption(QStringLiteral(" Выгодоприобретатель"), box));
     h->addWidget(DBLookupVigNS, 1);
     h->addWidget(Button10);
     return box;
@@ -330,23 +249,23 @@ QWidget* TNsTab::buildRisks(QWidget* parent)
     v->addSpacing(4);
 
     // Each choice under its caption: the captions are long and the column narrow.
-    auto choice = [&](QLabel*& caption, const char* captionName, const QString& text, QWidget* control) {
-        caption = label(text, GroupBoxNS_Risk, captionName);
-        v->addWidget(caption);
+    auto choice = [&](QLabel*& label, const char* captionName, const QString& text, QWidget* control) {
+        label = caption(text, GroupBoxNS_Risk, captionName);
+        v->addWidget(label);
         v->addWidget(control);
     };
     CB_NSZdor = list("CB_NSZdor", GroupBoxNS_Risk,
                      {QStringLiteral("не учитывается"), QStringLiteral("инвалид 2 группы"),
                       QStringLiteral("инвалид 1 группы"), QStringLiteral("употребление наркотиков / алкоголизм")},
-                     0);
+                     0, {}, 12);
     choice(LabelNSZdor, "LabelNSZdor", QStringLiteral(" Состояние здоровья Застрахованного"), CB_NSZdor);
     CB_NS24 = list("CB_NS24", GroupBoxNS_Risk,
-                   {QStringLiteral("24 часа в сутки"), QStringLiteral("на время работы (учебы)")}, 0);
+                   {QStringLiteral("24 часа в сутки"), QStringLiteral("на время работы (учебы)")}, 0, {}, 12);
     choice(LabelNS24, "LabelNS24", QStringLiteral(" Временной промежуток"), CB_NS24);
     CB_NSDrDog = list("CB_NSDrDog", GroupBoxNS_Risk,
                       {QStringLiteral("не имеется"), QStringLiteral("более 1 договора"),
                        QStringLiteral("более 3-х договоров")},
-                      0);
+                      0, {}, 12);
     choice(LabelNSDrDog, "LabelNSDrDog", QStringLiteral(" Наличие других договоров страхования"), CB_NSDrDog);
     ComboBoxNSVypl = list("ComboBoxNSVypl", GroupBoxNS_Risk,
                           {QStringLiteral("не учитываются (новый договор)"),
@@ -354,8 +273,8 @@ QWidget* TNsTab::buildRisks(QWidget* parent)
                            QStringLiteral("отсутствие более 2 лет (пролонгация)"),
                            QStringLiteral("отсутствие более 3 лет (пролонгация)"),
                            QStringLiteral("одна или несколько выплат (пролонгация)")},
-                          0);
-    wideDropDown(ComboBoxNSVypl);
+                          0, {}, 12);
+    widenDropDown(ComboBoxNSVypl);
     choice(Label285, "Label285", QStringLiteral(" Наличие/отсутствие страховых выплат"), ComboBoxNSVypl);
     // Filtered by the product; it does not enter the premium.
     DBL_NSSport = named(new DBLookupCombo(GroupBoxNS_Risk), "DBL_NSSport");
@@ -363,7 +282,7 @@ QWidget* TNsTab::buildRisks(QWidget* parent)
     DBL_NSSport->setMinimumContentsLength(12);
     DBL_NSSport->setEnabled(false);
     choice(Label258, "Label258", QStringLiteral(" Занятие спортом"), DBL_NSSport);
-    wideDropDown(CB_NSZdor);
+    widenDropDown(CB_NSZdor);
     return GroupBoxNS_Risk;
 }
 
@@ -407,15 +326,15 @@ QWidget* TNsTab::buildCoefficients(QWidget* parent)
     g->setVerticalSpacing(2);
     g->setHorizontalSpacing(6);
     int row = 0;
-    auto line = [&](const QString& caption, QLineEdit* e) {
-        auto* l = label(caption, GroupBoxNS_Koef);
+    auto line = [&](const QString& text, QLineEdit* e) {
+        auto* l = caption(text, GroupBoxNS_Koef);
         l->setWordWrap(true);
-        widthFor(e, 6);
+        fixWidthToChars(e, 6);
         g->addWidget(l, row, 0);
         g->addWidget(e, row, 1, Qt::AlignTop);
         ++row;
     };
-    EditTarNS = figure("EditTarNS", GroupBoxNS_Koef);
+    EditTarNS = readOnlyEdit("EditTarNS", GroupBoxNS_Koef);
     line(QStringLiteral("База"), EditTarNS);
     const struct {
         QLineEdit* TNsTab::*member;
@@ -433,7 +352,7 @@ QWidget* TNsTab::buildCoefficients(QWidget* parent)
         {&TNsTab::EditNS_K9, "EditNS_K9", "Наличие других факторов для группового страхования"},
     };
     for (const auto& f : factors) {
-        QLineEdit* e = figure(f.name, GroupBoxNS_Koef, QStringLiteral("1"));
+        QLineEdit* e = readOnlyEdit(f.name, GroupBoxNS_Koef, {}, QStringLiteral("1"));
         this->*f.member = e;
         line(QString::fromUtf8(f.caption), e);
     }
@@ -441,18 +360,18 @@ QWidget* TNsTab::buildCoefficients(QWidget* parent)
     // K10: a commercial factor the agent may type once the box is ticked.
     CheckBox42 = named(new QCheckBox(QStringLiteral("К10 - прочие факторы / коммерческий коэф."), GroupBoxNS_Koef),
                        "CheckBox42");
-    EditNS_KK = edit("EditNS_KK", GroupBoxNS_Koef, 10, QStringLiteral("Коммерческий коэффициент"), QStringLiteral("1,00"));
+    EditNS_KK = lineEdit("EditNS_KK", GroupBoxNS_Koef, 10, QStringLiteral("Коммерческий коэффициент"), QStringLiteral("1,00"));
     amountKeys(EditNS_KK);
-    widthFor(EditNS_KK, 6);
+    fixWidthToChars(EditNS_KK, 6);
     EditNS_KK->setEnabled(false);
     g->addWidget(CheckBox42, row, 0);
     g->addWidget(EditNS_KK, row, 1);
     ++row;
 
-    EditNS_Itog = figure("EditNS_Itog", GroupBoxNS_Koef);
-    auto* itog = label(QStringLiteral("Итоговый тариф"), GroupBoxNS_Koef);
+    EditNS_Itog = readOnlyEdit("EditNS_Itog", GroupBoxNS_Koef);
+    auto* itog = caption(QStringLiteral("Итоговый тариф"), GroupBoxNS_Koef);
     itog->setFont(bold(itog->font()));
-    widthFor(EditNS_Itog, 6);
+    fixWidthToChars(EditNS_Itog, 6);
     g->addWidget(itog, row, 0);
     g->addWidget(EditNS_Itog, row, 1);
     g->setColumnStretch(0, 1);
@@ -498,11 +417,11 @@ QWidget* TNsTab::buildPersons(QWidget* parent)
     }
     side->addStretch(1);
     // The persons with both a name and a birth date, counted by the grid routine.
-    Edit64 = edit("Edit64", GroupBoxNS_Lica, 0, {}, QStringLiteral("0"));
+    Edit64 = lineEdit("Edit64", GroupBoxNS_Lica, 0, {}, QStringLiteral("0"));
     digitsOnly(Edit64);
     Edit64->setReadOnly(true);
-    widthFor(Edit64, 3);
-    side->addWidget(label(QStringLiteral(" Количество"), GroupBoxNS_Lica));
+    fixWidthToChars(Edit64, 3);
+    side->addWidget(caption(QStringLiteral(" Количество"), GroupBoxNS_Lica));
     side->addWidget(Edit64);
     h->addLayout(side);
     h->addStretch(1);
@@ -516,18 +435,18 @@ QWidget* TNsTab::buildInstalments(QWidget* parent)
     g->setVerticalSpacing(4);
     ComboBoxNS_Opl = list("ComboBoxNS_Opl", GroupBoxNS_Opl,
                           {QStringLiteral("единовременно"), QStringLiteral("50%+50% через 3 месяца")}, 0,
-                          QStringLiteral("Выберите вариант оплаты страховой премии"));
-    g->addWidget(label(QStringLiteral(" Вариант оплаты"), GroupBoxNS_Opl), 0, 0);
+                          QStringLiteral("Выберите вариант оплаты страховой премии"), 12);
+    g->addWidget(caption(QStringLiteral(" Вариант оплаты"), GroupBoxNS_Opl), 0, 0);
     g->addWidget(ComboBoxNS_Opl, 0, 1, 1, 2);
 
     // The two halves appear with the instalment variant.
-    Label293 = label(QStringLiteral(" 1 взнос"), GroupBoxNS_Opl, "Label293");
-    Edit63 = figure("Edit63", GroupBoxNS_Opl);
-    widthFor(Edit63, 12);
-    Label292 = label(QStringLiteral(" 2 взнос"), GroupBoxNS_Opl, "Label292");
-    Edit66 = figure("Edit66", GroupBoxNS_Opl, {}, QStringLiteral("Сумма второго взноса"));
-    widthFor(Edit66, 12);
-    Label294 = label(QStringLiteral(" оплатить до"), GroupBoxNS_Opl, "Label294");
+    Label293 = caption(QStringLiteral(" 1 взнос"), GroupBoxNS_Opl, "Label293");
+    Edit63 = readOnlyEdit("Edit63", GroupBoxNS_Opl);
+    fixWidthToChars(Edit63, 12);
+    Label292 = caption(QStringLiteral(" 2 взнос"), GroupBoxNS_Opl, "Label292");
+    Edit66 = readOnlyEdit("Edit66", GroupBoxNS_Opl, QStringLiteral("Сумма второго взноса"));
+    fixWidthToChars(Edit66, 12);
+    Label294 = caption(QStringLiteral(" оплатить до"), GroupBoxNS_Opl, "Label294");
     DBDateTimeNSSP2 = dateEdit("DBDateTimeNSSP2", GroupBoxNS_Opl, QStringLiteral("Дата оплаты второго взноса"));
     g->addWidget(Label293, 1, 0);
     g->addWidget(Edit63, 1, 1);
@@ -548,10 +467,9 @@ QWidget* TNsTab::buildPremium(QWidget* parent)
     auto* box = new QGroupBox(parent);
     box->setObjectName(QStringLiteral("GroupBoxNS_Itog"));
     auto* h = new QHBoxLayout(box);
-    auto* caption = label(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box);
-    caption->setFont(bold(caption->font()));
-    h->addWidget(caption);
-    LabelNS = label(QString(), box, "LabelNS");
+    auto* premium = heading(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box);
+    h->addWidget(premium);
+    LabelNS = caption(QString(), box, "LabelNS");
     QFont f = bold(LabelNS->font());
     f.setPointSizeF(f.pointSizeF() * 1.15);
     LabelNS->setFont(f);
@@ -559,7 +477,7 @@ QWidget* TNsTab::buildPremium(QWidget* parent)
     LabelNS->setMinimumWidth(LabelNS->fontMetrics().horizontalAdvance(QStringLiteral("0 000 000,00 руб.")) + 16);
     LabelNS->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     h->addWidget(LabelNS, 1);
-    LabelSpN = label(QString(), box, "LabelSpN");
+    LabelSpN = caption(QString(), box, "LabelSpN");
     LabelSpN->hide();
     return box;
 }

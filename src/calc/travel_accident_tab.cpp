@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
 #include "app/windows.h"
@@ -24,88 +25,42 @@
 using vlt::widgets::DBDateEdit;
 using vlt::widgets::DBLookupCombo;
 using vlt::widgets::TimeEdit;
+using vlt::widgets::bold;
+using vlt::widgets::caption;
+using vlt::widgets::dateEdit;
+using vlt::widgets::digitsOnly;
+using vlt::widgets::fixWidthToChars;
+using vlt::widgets::heading;
+using vlt::widgets::lineEdit;
+using vlt::widgets::named;
+using vlt::widgets::timeEdit;
 
 namespace {
-
-template <class W>
-W* named(W* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QLabel* label(const QString& text, QWidget* parent)
-{
-    return new QLabel(text, parent);
-}
-
-QLineEdit* edit(const char* name, QWidget* parent, int maxLength, const QString& hint = {})
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->setToolTip(hint);
-    return e;
-}
-
-// Policy and receipt numbers: digits only (Backspace still works).
-void digitsOnly(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-}
-
-void widthFor(QWidget* w, int chars)
-{
-    w->setFixedWidth(w->fontMetrics().horizontalAdvance(QString(chars, QLatin1Char('0'))) + 16);
-}
-
-DBDateEdit* dateEdit(const char* name, QWidget* parent)
-{
-    auto* d = named(new DBDateEdit(parent), name);
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
-    return d;
-}
-
-// These tabs' times read "00:00" until entered; the departure time is required to differ.
-TimeEdit* timeEdit(const char* name, QWidget* parent)
-{
-    auto* t = named(new TimeEdit(parent), name);
-    t->setText(QStringLiteral("00:00"));
-    t->setMaximumWidth(QWIDGETSIZE_MAX);
-    widthFor(t, 6);
-    return t;
-}
-
-QFont bold(QFont f)
-{
-    f.setBold(true);
-    return f;
-}
 
 QWidget* buildPolicy(QWidget* parent, const TravelAccidentNames& n, TravelAccidentControls& c)
 {
     auto* box = new QGroupBox(QStringLiteral("Полис ") + n.product, parent);
     auto* g = new QGridLayout(box);
     g->setVerticalSpacing(4);
-    c.EditSer = edit(n.EditSer, box, 10);
-    widthFor(c.EditSer, 9);
-    c.EditNum = edit(n.EditNum, box, 10);
+    c.EditSer = lineEdit(n.EditSer, box, 10);
+    fixWidthToChars(c.EditSer, 9);
+    c.EditNum = lineEdit(n.EditNum, box, 10);
     digitsOnly(c.EditNum);
-    widthFor(c.EditNum, 11);
+    fixWidthToChars(c.EditNum, 11);
     c.DBDateTimeDate = dateEdit(n.DBDateTimeDate, box);
-    g->addWidget(label(QStringLiteral(" Серия"), box), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Серия"), box), 0, 0);
     g->addWidget(c.EditSer, 0, 1);
-    g->addWidget(label(QStringLiteral(" №"), box), 0, 2);
+    g->addWidget(caption(QStringLiteral(" №"), box), 0, 2);
     g->addWidget(c.EditNum, 0, 3);
-    g->addWidget(label(QStringLiteral(" Дата выдачи"), box), 0, 4);
+    g->addWidget(caption(QStringLiteral(" Дата выдачи"), box), 0, 4);
     g->addWidget(c.DBDateTimeDate, 0, 5);
 
-    c.EditKvit = edit(n.EditKvit, box, 10);
+    c.EditKvit = lineEdit(n.EditKvit, box, 10);
     digitsOnly(c.EditKvit);
-    widthFor(c.EditKvit, 11);
+    fixWidthToChars(c.EditKvit, 11);
     c.CB_Kassa = named(new QCheckBox(QStringLiteral("безналичная оплата / оплата в кассу партнера"), box), n.CB_Kassa);
     auto* kv = new QHBoxLayout;
-    kv->addWidget(label(QStringLiteral(" Квитанция на получение СП №"), box));
+    kv->addWidget(caption(QStringLiteral(" Квитанция на получение СП №"), box));
     kv->addSpacing(4);
     kv->addWidget(c.EditKvit);
     kv->addStretch(1);
@@ -121,13 +76,15 @@ QWidget* buildTerm(QWidget* parent, const TravelAccidentNames& n, TravelAccident
     auto* g = new QGridLayout(box);
     g->setVerticalSpacing(4);
     c.DBDateTimeS = dateEdit(n.DBDateTimeS, box);
+    // These tabs' times read "00:00" until entered; the departure time is required to differ.
     c.MaskEditTime = timeEdit(n.MaskEditTime, box);
+    c.MaskEditTime->setText(QStringLiteral("00:00"));
     c.DBDateTimePo = dateEdit(n.DBDateTimePo, box);
-    g->addWidget(label(QStringLiteral(" С"), box), 0, 0);
+    g->addWidget(caption(QStringLiteral(" С"), box), 0, 0);
     g->addWidget(c.DBDateTimeS, 0, 1);
-    g->addWidget(label(QStringLiteral(" Время"), box), 0, 2);
+    g->addWidget(caption(QStringLiteral(" Время"), box), 0, 2);
     g->addWidget(c.MaskEditTime, 0, 3);
-    g->addWidget(label(QStringLiteral(" По"), box), 0, 4);
+    g->addWidget(caption(QStringLiteral(" По"), box), 0, 4);
     g->addWidget(c.DBDateTimePo, 0, 5);
     g->setColumnStretch(6, 1);
     return box;
@@ -144,7 +101,7 @@ QWidget* buildInsured(QWidget* parent, const TravelAccidentNames& n, TravelAccid
     c.pickButton = named(new QPushButton(QStringLiteral("..."), box), n.pickButton);
     c.pickButton->setToolTip(hint);
     c.pickButton->setFixedWidth(28);
-    h->addWidget(label(QStringLiteral(" Застрахованное лицо"), box));
+    h->addWidget(caption(QStringLiteral(" Застрахованное лицо"), box));
     h->addWidget(c.DBLookupZastr, 1);
     h->addWidget(c.pickButton);
     return box;
@@ -155,19 +112,20 @@ QWidget* buildJourney(QWidget* parent, const TravelAccidentNames& n, TravelAccid
     auto* box = new QGroupBox(QStringLiteral("Сведения о поездке"), parent);
     auto* g = new QGridLayout(box);
     g->setVerticalSpacing(4);
-    c.EditNumReis = edit(n.EditNumReis, box, 10, QStringLiteral("Введите номер рейса"));
-    widthFor(c.EditNumReis, 11);
+    c.EditNumReis = lineEdit(n.EditNumReis, box, 10, QStringLiteral("Введите номер рейса"));
+    fixWidthToChars(c.EditNumReis, 11);
     c.DBDateTimeOtpr = dateEdit(n.DBDateTimeOtpr, box);
     c.MaskEditTimeReis = timeEdit(n.MaskEditTimeReis, box);
-    c.EditNumTick = edit(n.EditNumTick, box, 20);
-    widthFor(c.EditNumTick, 21);
-    g->addWidget(label(n.journeyCaption, box), 0, 0);
+    c.MaskEditTimeReis->setText(QStringLiteral("00:00"));
+    c.EditNumTick = lineEdit(n.EditNumTick, box, 20);
+    fixWidthToChars(c.EditNumTick, 21);
+    g->addWidget(caption(n.journeyCaption, box), 0, 0);
     g->addWidget(c.EditNumReis, 0, 1);
-    g->addWidget(label(QStringLiteral(" Номер билета"), box), 0, 2);
+    g->addWidget(caption(QStringLiteral(" Номер билета"), box), 0, 2);
     g->addWidget(c.EditNumTick, 0, 3);
-    g->addWidget(label(QStringLiteral(" Дата отправления"), box), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Дата отправления"), box), 1, 0);
     g->addWidget(c.DBDateTimeOtpr, 1, 1);
-    g->addWidget(label(QStringLiteral(" Время отправления"), box), 1, 2);
+    g->addWidget(caption(QStringLiteral(" Время отправления"), box), 1, 2);
     g->addWidget(c.MaskEditTimeReis, 1, 3, Qt::AlignLeft);
     g->setColumnStretch(4, 1);
     return box;
@@ -184,7 +142,7 @@ QWidget* buildProgramme(QWidget* parent, const TravelAccidentNames& n, TravelAcc
     c.ComboBoxProg->setToolTip(QStringLiteral("Выберите программу страхования"));
     c.ComboBoxProg->setMinimumContentsLength(10);
     auto* prog = new QHBoxLayout;
-    prog->addWidget(label(QStringLiteral(" Программа страхования"), box));
+    prog->addWidget(caption(QStringLiteral(" Программа страхования"), box));
     prog->addWidget(c.ComboBoxProg);
     prog->addStretch(1);
     v->addLayout(prog);
@@ -193,12 +151,12 @@ QWidget* buildProgramme(QWidget* parent, const TravelAccidentNames& n, TravelAcc
     auto* risks = new QGroupBox(QStringLiteral("СТРАХОВЫЕ РИСКИ"), box);
     auto* g = new QGridLayout(risks);
     g->setVerticalSpacing(4);
-    auto sum = [&](int row, const char* name, const QString& caption) {
-        QLineEdit* e = edit(name, risks, 0);
+    auto sum = [&](int row, const char* name, const QString& text) {
+        QLineEdit* e = lineEdit(name, risks, 0);
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
-        widthFor(e, 12);
-        g->addWidget(label(caption, risks), row, 0);
+        fixWidthToChars(e, 12);
+        g->addWidget(caption(text, risks), row, 0);
         g->addWidget(e, row, 1);
         return e;
     };
@@ -209,9 +167,8 @@ QWidget* buildProgramme(QWidget* parent, const TravelAccidentNames& n, TravelAcc
     v->addWidget(risks);
 
     auto* total = new QHBoxLayout;
-    auto* caption = label(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box);
-    caption->setFont(bold(caption->font()));
-    total->addWidget(caption);
+    auto* premium = heading(QStringLiteral("СТРАХОВАЯ ПРЕМИЯ:"), box);
+    total->addWidget(premium);
     c.LabelPremium = named(new QLabel(box), n.LabelPremium);
     QFont f = bold(c.LabelPremium->font());
     f.setPointSizeF(f.pointSizeF() * 1.15);
@@ -232,7 +189,7 @@ QWidget* buildConditions(QWidget* parent, const TravelAccidentNames& n, TravelAc
     auto* box = new QWidget(parent);
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(label(QStringLiteral("Условия страхования"), box));
+    v->addWidget(caption(QStringLiteral("Условия страхования"), box));
     c.Memo = named(new QPlainTextEdit(box), n.Memo);
     c.Memo->setReadOnly(true);
     c.Memo->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/time_edit.h"
 #include "shell/form1.h"
 
@@ -15,49 +16,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-QValidator* onlyChars(const QString& set, QObject* parent)
-{
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[%1]*").arg(set)), parent);
-}
-
-QLineEdit* edit(QWidget* parent, const char* name, const QString& hint, int maxLength, int width)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setToolTip(hint);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
-}
-
-vlt::widgets::DBDateEdit* dateEdit(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* d = new vlt::widgets::DBDateEdit(parent);
-    d->setObjectName(QLatin1String(name));
-    d->setToolTip(hint);
-    d->setFixedWidth(120);
-    return d;
-}
-
-// Both forms of the tab share one label column, so that their inputs line up.
-void alignLabels(const QList<QFormLayout*>& forms)
-{
-    int width = 0;
-    for (QFormLayout* f : forms)
-        for (int r = 0; r < f->rowCount(); ++r)
-            if (QLayoutItem* item = f->itemAt(r, QFormLayout::LabelRole); item && item->widget())
-                width = qMax(width, item->widget()->sizeHint().width());
-    for (QFormLayout* f : forms)
-        for (int r = 0; r < f->rowCount(); ++r)
-            if (QLayoutItem* item = f->itemAt(r, QFormLayout::LabelRole); item && item->widget())
-                item->widget()->setMinimumWidth(width);
-}
-
-} // namespace
+using vlt::widgets::alignLabels;
+using vlt::widgets::dateEdit;
+using vlt::widgets::fixedWidth;
+using vlt::widgets::lineEdit;
+using vlt::widgets::onlyChars;
 
 QStringList TVznTab::kindsOfInsurance()
 {
@@ -117,9 +80,9 @@ TVznTab::TVznTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
     CB_VidStrah->setCurrentIndex(-1);
     CB_VidStrah->setMaxVisibleItems(26);
     CB_VidStrah->setMinimumWidth(420);
-    Edit43 = edit(policy, "Edit43", QStringLiteral("Введите серию полиса страхования"), 10, 140);
-    Edit44 = edit(policy, "Edit44", QStringLiteral("Введите номер полиса страхования"), 10, 140);
-    DBDateTimeDSDate = dateEdit(policy, "DBDateTimeDSDate", QStringLiteral("Введите дату выдачи полиса страхования"));
+    Edit43 = fixedWidth(lineEdit("Edit43", policy, 10, QStringLiteral("Введите серию полиса страхования")), 140);
+    Edit44 = fixedWidth(lineEdit("Edit44", policy, 10, QStringLiteral("Введите номер полиса страхования")), 140);
+    DBDateTimeDSDate = fixedWidth(dateEdit("DBDateTimeDSDate", policy, QStringLiteral("Введите дату выдачи полиса страхования")), 120);
     CB_NumVzn = new QComboBox(policy);
     CB_NumVzn->setObjectName(QStringLiteral("CB_NumVzn"));
     CB_NumVzn->setToolTip(QStringLiteral("Выберите номер взноса"));
@@ -127,8 +90,8 @@ TVznTab::TVznTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
                          QStringLiteral("доплата")});
     CB_NumVzn->setCurrentIndex(0);
     CB_NumVzn->setFixedWidth(140);
-    Edit42 = edit(policy, "Edit42", QStringLiteral("Введите сумму взноса в рублях"), 0, 140);
-    Edit42->setValidator(onlyChars(digits + QLatin1Char(','), Edit42));
+    Edit42 = fixedWidth(lineEdit("Edit42", policy, 0, QStringLiteral("Введите сумму взноса в рублях")), 140);
+    onlyChars(Edit42, digits + QLatin1Char(','));
 
     pf->addRow(QStringLiteral(" Вид страхования"), CB_VidStrah);
     pf->addRow(QStringLiteral(" Серия полиса страхования"), Edit43);
@@ -145,10 +108,10 @@ TVznTab::TVznTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
     rf->setLabelAlignment(Qt::AlignLeft);
     rf->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    EditSerVzn = edit(receipt, "EditSerVzn", QStringLiteral("Введите серию квитанции"), 10, 140);
-    EditNumVzn = edit(receipt, "EditNumVzn", receiptNumberHint, 10, 140);
-    EditNumVzn->setValidator(onlyChars(digits, EditNumVzn));
-    DBDateTimeVznDate = dateEdit(receipt, "DBDateTimeVznDate", receiptDateHint);
+    EditSerVzn = fixedWidth(lineEdit("EditSerVzn", receipt, 10, QStringLiteral("Введите серию квитанции")), 140);
+    EditNumVzn = fixedWidth(lineEdit("EditNumVzn", receipt, 10, receiptNumberHint), 140);
+    onlyChars(EditNumVzn, digits);
+    DBDateTimeVznDate = fixedWidth(dateEdit("DBDateTimeVznDate", receipt, receiptDateHint), 120);
     DBDateTimeVznDate->setReadOnly(true);
     // The creation of the main window dates the receipt today.
     DBDateTimeVznDate->setValue(vlt::clk::today());
@@ -166,11 +129,11 @@ TVznTab::TVznTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), she
     Label76->setObjectName(QStringLiteral("Label76"));
     // The replaced number goes into PredNum, a column of 10 characters: a longer number
     // could be typed but never saved.
-    Edit17 = edit(receipt, "Edit17", receiptNumberHint, 10, 140);
-    Edit17->setValidator(onlyChars(digits, Edit17));
+    Edit17 = fixedWidth(lineEdit("Edit17", receipt, 10, receiptNumberHint), 140);
+    onlyChars(Edit17, digits);
     Label81 = new QLabel(QStringLiteral(" Дата квитанции"), receipt);
     Label81->setObjectName(QStringLiteral("Label81"));
-    DBDateTimeVznPred = dateEdit(receipt, "DBDateTimeVznPred", receiptDateHint);
+    DBDateTimeVznPred = fixedWidth(dateEdit("DBDateTimeVznPred", receipt, receiptDateHint), 120);
     for (QWidget* w : {static_cast<QWidget*>(Label76), static_cast<QWidget*>(Edit17),
                        static_cast<QWidget*>(Label81), static_cast<QWidget*>(DBDateTimeVznPred)})
         w->setEnabled(false);

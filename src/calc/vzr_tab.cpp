@@ -41,83 +41,20 @@ using vlt::widgets::button;
 using vlt::widgets::caption;
 using vlt::widgets::fixWidthToChars;
 using vlt::widgets::named;
+using vlt::widgets::amountKeys;
+using vlt::widgets::bold;
+using vlt::widgets::dateEdit;
+using vlt::widgets::digitsOnly;
+using vlt::widgets::lineEdit;
+using vlt::widgets::list;
+using vlt::widgets::readOnlyEdit;
+using vlt::widgets::separator;
+using vlt::widgets::widenDropDown;
 
 namespace {
 
 constexpr int PersonRows = 4;
 constexpr int PersonColumns = 8;
-
-QLineEdit* edit(const char* name, QWidget* parent, int maxLength, const QString& hint = {}, const QString& text = {})
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    e->setToolTip(hint);
-    e->setText(text);
-    return e;
-}
-
-// A read-only edit that shows a factor, a tariff or a premium.
-QLineEdit* figure(const char* name, QWidget* parent, const QString& hint, const QString& text = {})
-{
-    QLineEdit* e = edit(name, parent, 0, hint, text);
-    e->setReadOnly(true);
-    return e;
-}
-
-// Policy, receipt, day and person counts: digits only (Backspace still works).
-void digitsOnly(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-}
-
-// Rates, sums and factors typed by the user: digits and the decimal comma only.
-void amountKeys(QLineEdit* e)
-{
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), e));
-}
-
-DBDateEdit* dateEdit(const char* name, QWidget* parent, const QString& hint = {})
-{
-    auto* d = named(new DBDateEdit(parent), name);
-    d->setToolTip(hint);
-    d->setMinimumWidth(d->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 40);
-    return d;
-}
-
-QComboBox* list(const char* name, QWidget* parent, const QStringList& items, int index, const QString& hint)
-{
-    auto* c = named(new QComboBox(parent), name);
-    c->addItems(items);
-    c->setCurrentIndex(index);
-    c->setToolTip(hint);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumContentsLength(8);
-    return c;
-}
-
-// Long item texts are cut in the closed list; the open list shows them whole.
-void wideDropDown(QComboBox* c)
-{
-    int widest = 0;
-    for (int i = 0; i < c->count(); ++i)
-        widest = qMax(widest, c->fontMetrics().horizontalAdvance(c->itemText(i)));
-    c->view()->setMinimumWidth(widest + 40);
-}
-
-QFrame* separator(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    return f;
-}
-
-QFont bold(QFont f)
-{
-    f.setBold(true);
-    return f;
-}
 
 } // namespace
 
@@ -226,17 +163,17 @@ QWidget* TVzrTab::buildPolicy(QWidget* parent)
     GroupBoxPolisVZR = named(new QGroupBox(QStringLiteral("Полис ВЗР"), parent), "GroupBoxPolisVZR");
     auto* g = new QGridLayout(GroupBoxPolisVZR);
     g->setVerticalSpacing(4);
-    EditSerVZR = edit("EditSerVZR", GroupBoxPolisVZR, 10);
+    EditSerVZR = lineEdit("EditSerVZR", GroupBoxPolisVZR, 10);
     fixWidthToChars(EditSerVZR, 9);
     // "000" until a number is typed or taken from the blanks: the tab then has no contract yet.
-    EditNumVZR = edit("EditNumVZR", GroupBoxPolisVZR, 10, {}, QStringLiteral("000"));
+    EditNumVZR = lineEdit("EditNumVZR", GroupBoxPolisVZR, 10, {}, QStringLiteral("000"));
     digitsOnly(EditNumVZR);
     fixWidthToChars(EditNumVZR, 11);
     DBDateTimeVZRDate = dateEdit("DBDateTimeVZRDate", GroupBoxPolisVZR);
     DBDateTimeVZRDate->setReadOnly(true);
     MaskEditVZR = named(new TimeEdit(GroupBoxPolisVZR), "MaskEditVZR");
     MaskEditVZR->setReadOnly(true);
-    EditKvitVZR = edit("EditKvitVZR", GroupBoxPolisVZR, 10);
+    EditKvitVZR = lineEdit("EditKvitVZR", GroupBoxPolisVZR, 10);
     digitsOnly(EditKvitVZR);
     fixWidthToChars(EditKvitVZR, 11);
     CB_KassaVZR = named(new QCheckBox(QStringLiteral("безналичная оплата / оплата в кассу партнера"), GroupBoxPolisVZR),
@@ -274,7 +211,7 @@ QWidget* TVzrTab::buildTerritory(QWidget* parent)
     DBL_Val = named(new DBLookupCombo(GroupBoxTerVZR), "DBL_Val");
     DBL_Val->setToolTip(QStringLiteral("Выберите валюту"));
     DBL_Val->setMinimumContentsLength(12);
-    Edit132 = edit("Edit132", GroupBoxTerVZR, 7, QStringLiteral("Курс валюты (допустимы только числа и запятая)"),
+    Edit132 = lineEdit("Edit132", GroupBoxTerVZR, 7, QStringLiteral("Курс валюты (допустимы только числа и запятая)"),
                    QStringLiteral("1"));
     amountKeys(Edit132);
     fixWidthToChars(Edit132, 8);
@@ -302,7 +239,7 @@ QWidget* TVzrTab::buildTerm(QWidget* parent)
     auto* h = new QHBoxLayout(GroupBoxSrokVZR);
     DBDateTimeVZRs = dateEdit("DBDateTimeVZRs", GroupBoxSrokVZR, QStringLiteral("Введите дату начала страхования"));
     DBDateTimeVZRpo = dateEdit("DBDateTimeVZRpo", GroupBoxSrokVZR, QStringLiteral("Введите дату окончания страхования"));
-    Edit131 = edit("Edit131", GroupBoxSrokVZR, 6, QStringLiteral("Количество дней (допустимы только числа)"),
+    Edit131 = lineEdit("Edit131", GroupBoxSrokVZR, 6, QStringLiteral("Количество дней (допустимы только числа)"),
                    QStringLiteral("1"));
     digitsOnly(Edit131);
     fixWidthToChars(Edit131, 6);
@@ -368,7 +305,7 @@ QWidget* TVzrTab::buildPersons(QWidget* parent)
     ButCrVZR = button("ButCrVZR", QStringLiteral("ДОБАВИТЬ"), GroupBoxLicaVZR, QStringLiteral("Добавить застрахованное лицо"));
     ButChVZR = button("ButChVZR", QStringLiteral("ИЗМЕНИТЬ"), GroupBoxLicaVZR, QStringLiteral("Изменить застрахованное лицо"));
     ButDelVZR = button("ButDelVZR", QStringLiteral("УДАЛИТЬ"), GroupBoxLicaVZR, QStringLiteral("Удалить застрахованное лицо"));
-    Edit136 = edit("Edit136", GroupBoxLicaVZR, 6, QStringLiteral("Количество застрахованных (допустимы только числа)"),
+    Edit136 = lineEdit("Edit136", GroupBoxLicaVZR, 6, QStringLiteral("Количество застрахованных (допустимы только числа)"),
                    QStringLiteral("0"));
     digitsOnly(Edit136);
     Edit136->setReadOnly(true); // the group variant opens it for typing
@@ -393,23 +330,23 @@ QWidget* TVzrTab::buildProgrammeA(QWidget* parent)
                        "CheckBox24");
     CheckBox24->setFont(bold(CheckBox24->font()));
     // Disabled until programme A is ticked.
-    ComboBox18 = list("ComboBox18", GroupBoxAVZR, programmeAItems(), -1, QStringLiteral("Выберите программу страхования"));
+    ComboBox18 = list("ComboBox18", GroupBoxAVZR, programmeAItems(), -1, QStringLiteral("Выберите программу страхования"), 8);
     ComboBox18->setMinimumContentsLength(20);
-    wideDropDown(ComboBox18);
+    widenDropDown(ComboBox18);
     ComboBox18->setEnabled(false);
     DBL_VZRSS = named(new DBLookupCombo(GroupBoxAVZR), "DBL_VZRSS");
     DBL_VZRSS->setToolTip(QStringLiteral("Выберите размер страховой суммы"));
     DBL_VZRSS->setEnabled(false);
-    ComboBox19 = list("ComboBox19", GroupBoxAVZR, specialConditionItems(), 0, QStringLiteral("Выберите особые условия"));
+    ComboBox19 = list("ComboBox19", GroupBoxAVZR, specialConditionItems(), 0, QStringLiteral("Выберите особые условия"), 8);
     ComboBox19->setMinimumContentsLength(18);
-    wideDropDown(ComboBox19);
+    widenDropDown(ComboBox19);
     PanelVZR_OU = named(new QToolButton(GroupBoxAVZR), "PanelVZR_OU");
     PanelVZR_OU->setText(QStringLiteral("?"));
     PanelVZR_OU->setToolTip(QStringLiteral("Коэффициенты при занятии спортом и работникам рисковых профессий"));
     PanelVZR_OU->setFixedSize(22, 22);
     PanelVZR_OU->setFocusPolicy(Qt::NoFocus);
     ComboBox10 = list("ComboBox10", GroupBoxAVZR, {QStringLiteral("НЕТ"), QStringLiteral("ДА")}, 0,
-                      QStringLiteral("Выберите тип круиза"));
+                      QStringLiteral("Выберите тип круиза"), 8);
     ComboBox10->setEnabled(false);
     CheckBox23 = named(new QCheckBox(QStringLiteral("Санаторно-курортное лечение"), GroupBoxAVZR), "CheckBox23");
     CheckBox23->setEnabled(false);
@@ -435,22 +372,22 @@ QWidget* TVzrTab::buildFactors(QWidget* parent)
     auto* g = new QGridLayout(GroupBoxKVZR);
     g->setVerticalSpacing(4);
     const QString one = QStringLiteral("1");
-    Edit35 = figure("Edit35", GroupBoxKVZR, QStringLiteral("Базовый тариф по программе \"А\" (у.е./рублей в день)"));
+    Edit35 = readOnlyEdit("Edit35", GroupBoxKVZR, QStringLiteral("Базовый тариф по программе \"А\" (у.е./рублей в день)"));
     DBEdit2 = named(new DBEdit(GroupBoxKVZR), "DBEdit2");
     DBEdit2->setToolTip(QStringLiteral("Территория пребывания"));
-    Edit52 = figure("Edit52", GroupBoxKVZR, QStringLiteral("Максимальный коэффициент по возрасту застрахованных лиц"), one);
-    Edit122 = figure("Edit122", GroupBoxKVZR, QStringLiteral("Коэффициент занятия спортом"), one);
-    Edit123 = figure("Edit123", GroupBoxKVZR, QStringLiteral("Коэффициент рисковых профессий"), one);
-    Edit62 = figure("Edit62", GroupBoxKVZR, QStringLiteral("Круизный коэффициент"), one);
-    Edit26 = figure("Edit26", GroupBoxKVZR, QStringLiteral("Максимальный коэффициент категории страхователя"), one);
-    Edit83 = figure("Edit83", GroupBoxKVZR, QStringLiteral("Групповой коэффициент"), one);
-    Edit84 = figure("Edit84", GroupBoxKVZR, QStringLiteral("Коэффициент санаторно-курортного лечения"), one);
-    Edit18 = figure("Edit18", GroupBoxKVZR, QStringLiteral("Коэффициент многократных поездок"), one);
+    Edit52 = readOnlyEdit("Edit52", GroupBoxKVZR, QStringLiteral("Максимальный коэффициент по возрасту застрахованных лиц"), one);
+    Edit122 = readOnlyEdit("Edit122", GroupBoxKVZR, QStringLiteral("Коэффициент занятия спортом"), one);
+    Edit123 = readOnlyEdit("Edit123", GroupBoxKVZR, QStringLiteral("Коэффициент рисковых профессий"), one);
+    Edit62 = readOnlyEdit("Edit62", GroupBoxKVZR, QStringLiteral("Круизный коэффициент"), one);
+    Edit26 = readOnlyEdit("Edit26", GroupBoxKVZR, QStringLiteral("Максимальный коэффициент категории страхователя"), one);
+    Edit83 = readOnlyEdit("Edit83", GroupBoxKVZR, QStringLiteral("Групповой коэффициент"), one);
+    Edit84 = readOnlyEdit("Edit84", GroupBoxKVZR, QStringLiteral("Коэффициент санаторно-курортного лечения"), one);
+    Edit18 = readOnlyEdit("Edit18", GroupBoxKVZR, QStringLiteral("Коэффициент многократных поездок"), one);
     CheckBox21 = named(new QCheckBox(QStringLiteral("Ккс"), GroupBoxKVZR), "CheckBox21");
-    Edit36 = edit("Edit36", GroupBoxKVZR, 0, QStringLiteral("Коммерческий коэффициент (Ккс)"), one);
+    Edit36 = lineEdit("Edit36", GroupBoxKVZR, 0, QStringLiteral("Коммерческий коэффициент (Ккс)"), one);
     amountKeys(Edit36);
     Edit36->setEnabled(false); // enabled by its box
-    Edit134 = figure("Edit134", GroupBoxKVZR, QStringLiteral("Страховая премия по программе \"А\" в рублях"));
+    Edit134 = readOnlyEdit("Edit134", GroupBoxKVZR, QStringLiteral("Страховая премия по программе \"А\" в рублях"));
 
     g->addWidget(caption(QStringLiteral(" Тариф"), GroupBoxKVZR), 0, 0);
     g->addWidget(Edit35, 0, 1);
@@ -498,12 +435,12 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
         return h;
     };
     auto money = [&](const char* name, const QString& hint) {
-        QLineEdit* e = figure(name, GroupBoxBEVZR, hint);
+        QLineEdit* e = readOnlyEdit(name, GroupBoxBEVZR, hint);
         fixWidthToChars(e, 9);
         return e;
     };
     auto tariff = [&](const char* name, const QString& hint) {
-        QLineEdit* e = figure(name, GroupBoxBEVZR, hint);
+        QLineEdit* e = readOnlyEdit(name, GroupBoxBEVZR, hint);
         fixWidthToChars(e, 6);
         return e;
     };
@@ -513,7 +450,7 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
     CheckBox14->setFont(strong);
     LabelSSB = caption(QStringLiteral("Страховая сумма по программе \"В\" (стоимость тура) в рублях"), GroupBoxBEVZR, "LabelSSB");
     LabelSSB->setWordWrap(true);
-    Edit135 = edit("Edit135", GroupBoxBEVZR, 8, QStringLiteral("Введите страховую сумму по риску \"В\" в рублях"));
+    Edit135 = lineEdit("Edit135", GroupBoxBEVZR, 8, QStringLiteral("Введите страховую сумму по риску \"В\" в рублях"));
     amountKeys(Edit135);
     fixWidthToChars(Edit135, 10);
     auto* rbs = new QWidget(GroupBoxBEVZR); // one parent: the four buttons exclude each other
@@ -554,7 +491,7 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
                                     "страховании по программе А2 - в у.е. "),
                      GroupBoxBEVZR, "Label215");
     Label215->setWordWrap(true);
-    Edit121 = edit("Edit121", GroupBoxBEVZR, 6, QStringLiteral("Введите страховую сумму по риску \"С\""));
+    Edit121 = lineEdit("Edit121", GroupBoxBEVZR, 6, QStringLiteral("Введите страховую сумму по риску \"С\""));
     fixWidthToChars(Edit121, 8);
     Edit124 = tariff("Edit124", QStringLiteral("Тариф по программе \"С\" (у.е./рублей)"));
     Edit143 = money("Edit143", QStringLiteral("Страховая премия по программе \"С\" в условных единицах"));
@@ -584,7 +521,7 @@ QWidget* TVzrTab::buildProgrammesBE(QWidget* parent)
                        "CheckBox19");
     CheckBox19->setFont(strong);
     LabelSSE = caption(QStringLiteral(" Страховая сумма по программе \"Е\""), GroupBoxBEVZR, "LabelSSE");
-    ComboBox1 = list("ComboBox1", GroupBoxBEVZR, {}, -1, QStringLiteral("Выберите страховую сумму по программе \"Е\""));
+    ComboBox1 = list("ComboBox1", GroupBoxBEVZR, {}, -1, QStringLiteral("Выберите страховую сумму по программе \"Е\""), 8);
     fixWidthToChars(ComboBox1, 10);
     LabelSSE->setEnabled(false);
     ComboBox1->setEnabled(false);
@@ -602,7 +539,7 @@ QWidget* TVzrTab::buildTotal(QWidget* parent)
     auto* box = new QGroupBox(parent);
     box->setObjectName(QStringLiteral("GroupBoxItogVZR"));
     auto* h = new QHBoxLayout(box);
-    Edit27 = edit("Edit27", box, 255, QStringLiteral("Введите особые условия"));
+    Edit27 = lineEdit("Edit27", box, 255, QStringLiteral("Введите особые условия"));
     h->addWidget(caption(QStringLiteral(" Особые условия"), box));
     h->addWidget(Edit27, 1);
     h->addSpacing(12);

@@ -5,7 +5,7 @@
 // --tab selects main-window tab N (and, on the KASKO tab, its page M) before Form1 is drawn;
 // --show makes the named hidden control of Form1 visible first (a floating panel, say).
 // --grab writes the named control of Form1 to OUTDIR/<NAME>.png as well, shown or not (a page
-// the program turns away from before any computation, say).
+// the program turns away from before any computation, say; a scrolling area whole).
 // Every report form (the registered ones and the tests' sample form) is prepared and each of
 // its pages written to OUTDIR/report-<form>-<page>.png at 150 dpi, with the preview window of
 // the sample as QRPreview.png.
@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QLayout>
 #include <QPixmap>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
@@ -121,6 +122,9 @@ int main(int argc, char** argv)
                 w->resize(w->parentWidget()->size());
             if (w->layout())
                 w->layout()->activate();
+            // A scrolling area is written whole, not only the part its viewport shows.
+            if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget())
+                w = area->widget();
             if (w->grab().save(QDir(out).filePath(name + QStringLiteral(".png"))))
                 ++written;
         }

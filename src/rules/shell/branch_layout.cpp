@@ -6,13 +6,17 @@ namespace vlt::shell::branch {
 
 namespace {
 
-QStringList years()
+} // namespace
+
+QStringList manufactureYears()
 {
     QStringList items;
     for (int y = 2019; y >= 2002; --y)
         items << QString::number(y);
     return items;
 }
+
+namespace {
 
 QStringList ages()
 {
@@ -52,7 +56,7 @@ Layout layoutFor(const Input& in)
     l.mail = in.mail;
 
     if (vlt::calc::kasko::listsYears(b))
-        l.ageList = {{QStringLiteral(" Год выпуска ТС"), QStringLiteral("Выберите год выпуска")}, years()};
+        l.ageList = {{QStringLiteral(" Год выпуска ТС"), QStringLiteral("Выберите год выпуска")}, manufactureYears()};
     else
         l.ageList = {{QStringLiteral(" Срок эксплуатации ТС"), QStringLiteral("Выберите срок эксплуатации")}, ages()};
 

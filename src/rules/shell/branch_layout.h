@@ -142,6 +142,9 @@ constexpr int kVzrIssueDateSubdivision = 13;
 
 Layout layoutFor(const Input& in);
 
+// Years of manufacture, newest first (ComboBox3 where the branch lists years).
+QStringList manufactureYears();
+
 // The items of ComboBox18 for the branch, from the full list St Petersburg shows.
 QStringList programmeAItems(const QStringList& full, bool a3Offered);
 
