@@ -1,6 +1,7 @@
 #include "calc/cargo_tab.h"
 
 #include "platform/widgets/db_date_edit.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/time_edit.h"
 #include "shell/form1.h"
 
@@ -9,46 +10,38 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+using vlt::widgets::dateEdit;
+using vlt::widgets::fixedWidth;
+using vlt::widgets::lineEdit;
+using vlt::widgets::named;
 
 TCargoTab::TCargoTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet_(sheet)
 {
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(12, 12, 12, 12);
 
-    LabelGruzNote = new QLabel(QStringLiteral("Оформление договоров страхования грузов находится в стадии разработки!"), sheet);
-    LabelGruzNote->setObjectName(QStringLiteral("LabelGruzNote"));
+    LabelGruzNote = vlt::widgets::note(
+        QStringLiteral("Оформление договоров страхования грузов находится в стадии разработки!"), sheet, "LabelGruzNote");
     LabelGruzNote->setAlignment(Qt::AlignCenter);
-    LabelGruzNote->setWordWrap(true);
-    QFont f = LabelGruzNote->font();
-    f.setBold(true);
+    QFont f = vlt::widgets::bold(LabelGruzNote->font());
     f.setPointSizeF(f.pointSizeF() * 1.4);
     LabelGruzNote->setFont(f);
     column->addSpacing(24);
     column->addWidget(LabelGruzNote);
     column->addSpacing(24);
 
-    auto* policy = new QGroupBox(sheet);
-    policy->setObjectName(QStringLiteral("GroupBoxGruz"));
+    auto* policy = named(new QGroupBox(sheet), "GroupBoxGruz");
     auto* fields = new QFormLayout(policy);
     fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
-    EditSerGruz = new QLineEdit(policy);
-    EditSerGruz->setObjectName(QStringLiteral("EditSerGruz"));
-    EditSerGruz->setFixedWidth(140);
-    EditNumGruz = new QLineEdit(policy);
-    EditNumGruz->setObjectName(QStringLiteral("EditNumGruz"));
-    EditNumGruz->setFixedWidth(140);
-    EditNumGruz->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EditNumGruz));
-    DBDateTimeGruzDate = new vlt::widgets::DBDateEdit(policy);
-    DBDateTimeGruzDate->setObjectName(QStringLiteral("DBDateTimeGruzDate"));
-    DBDateTimeGruzDate->setFixedWidth(120);
-    MaskEditGruz = new vlt::widgets::TimeEdit(policy);
-    MaskEditGruz->setObjectName(QStringLiteral("MaskEditGruz"));
-    DBDateTimeEditEh2 = new vlt::widgets::DBDateEdit(policy);
-    DBDateTimeEditEh2->setObjectName(QStringLiteral("DBDateTimeEditEh2"));
-    DBDateTimeEditEh2->setFixedWidth(120);
+    EditSerGruz = fixedWidth(lineEdit("EditSerGruz", policy), 140);
+    EditNumGruz = fixedWidth(lineEdit("EditNumGruz", policy), 140);
+    vlt::widgets::digitsOnly(EditNumGruz);
+    DBDateTimeGruzDate = fixedWidth(dateEdit("DBDateTimeGruzDate", policy), 120);
+    MaskEditGruz = named(new vlt::widgets::TimeEdit(policy), "MaskEditGruz");
+    DBDateTimeEditEh2 = fixedWidth(dateEdit("DBDateTimeEditEh2", policy), 120);
 
     auto* issued = new QHBoxLayout;
     issued->addWidget(DBDateTimeGruzDate);

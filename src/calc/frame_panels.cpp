@@ -2,6 +2,7 @@
 
 #include "calc/frame_icons.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "platform/widgets/image_button.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -13,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+
+using vlt::widgets::named;
 
 namespace {
 
@@ -70,8 +73,7 @@ void TFramePanels::buildToolBar(QWidget* host)
     namespace icons = vlt::calc::icons;
     using vlt::widgets::ImageButton;
 
-    Panel_But = new QFrame(host);
-    Panel_But->setObjectName(QStringLiteral("Panel_But"));
+    Panel_But = named(new QFrame(host), "Panel_But");
     Panel_But->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(Panel_But);
     grid->setContentsMargins(8, 4, 8, 4);
@@ -79,18 +81,15 @@ void TFramePanels::buildToolBar(QWidget* host)
     grid->setVerticalSpacing(1);
 
     auto picture = [this](const char* name, const QPixmap& pm, const QString& hint) {
-        auto* b = new ImageButton(pm, hint, Panel_But);
-        b->setObjectName(QLatin1String(name));
+        auto* b = named(new ImageButton(pm, hint, Panel_But), name);
         b->setAlignment(Qt::AlignCenter);
         b->setFixedSize(icons::kToolIconSize + 4, icons::kToolIconSize + 4);
         return b;
     };
     auto caption = [this](const char* name, const QString& text) {
-        auto* l = new QLabel(text, Panel_But);
-        l->setObjectName(QLatin1String(name));
+        QLabel* l = vlt::widgets::heading(text, Panel_But, name);
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
-        f.setBold(true);
         f.setPointSizeF(f.pointSizeF() * 0.85);
         l->setFont(f);
         return l;
@@ -141,8 +140,7 @@ void TFramePanels::buildPolicyholder(QWidget* host)
 {
     using vlt::widgets::DBLookupCombo;
 
-    Panel_Strah = new QFrame(host);
-    Panel_Strah->setObjectName(QStringLiteral("Panel_Strah"));
+    Panel_Strah = named(new QFrame(host), "Panel_Strah");
     Panel_Strah->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(Panel_Strah);
     grid->setContentsMargins(8, 4, 8, 4);
@@ -150,9 +148,7 @@ void TFramePanels::buildPolicyholder(QWidget* host)
     grid->setVerticalSpacing(4);
 
     auto lookup = [this](const char* name, const QString& hint) {
-        auto* c = new DBLookupCombo(Panel_Strah);
-        c->setObjectName(QLatin1String(name));
-        c->setToolTip(hint);
+        DBLookupCombo* c = vlt::widgets::lookup(name, Panel_Strah, hint);
         c->setMinimumContentsLength(40);
         // The live row is written only while it is being inserted or changed: a pick
         // never turns a saved contract into editing by itself.
@@ -160,19 +156,13 @@ void TFramePanels::buildPolicyholder(QWidget* host)
         return c;
     };
     auto pick = [this](const char* name, const QString& hint) {
-        auto* b = new QPushButton(QStringLiteral("..."), Panel_Strah);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hint);
-        b->setFixedWidth(32);
-        return b;
+        return vlt::widgets::fixedWidth(vlt::widgets::button(name, QStringLiteral("..."), Panel_Strah, hint), 32);
     };
 
-    Label125 = new QLabel(QStringLiteral(" Страхователь"), Panel_Strah);
-    Label125->setObjectName(QStringLiteral("Label125"));
+    Label125 = vlt::widgets::caption(QStringLiteral(" Страхователь"), Panel_Strah, "Label125");
     DBLookupStrahovatel = lookup("DBLookupStrahovatel", QStringLiteral("Выберите страхователя"));
     Button3 = pick("Button3", QStringLiteral("Выберите страхователя"));
-    Label126 = new QLabel(QStringLiteral(" Объект страхования"), Panel_Strah);
-    Label126->setObjectName(QStringLiteral("Label126"));
+    Label126 = vlt::widgets::caption(QStringLiteral(" Объект страхования"), Panel_Strah, "Label126");
     DBLookupObject = lookup("DBLookupObject", QStringLiteral("Выберите объект страхования"));
     Button5 = pick("Button5", QStringLiteral("Выберите объект страхования"));
     // The label column keeps its width when the object row is hidden.
@@ -201,15 +191,13 @@ void TFramePanels::buildPolicyholder(QWidget* host)
 void TFramePanels::buildPrintPanel()
 {
     // A child of the window itself, not of a layout, so that it floats over the tabs.
-    Panel_Print = new QFrame(form_);
-    Panel_Print->setObjectName(QStringLiteral("Panel_Print"));
+    Panel_Print = named(new QFrame(form_), "Panel_Print");
     Panel_Print->setAutoFillBackground(true);
     QPalette pal = Panel_Print->palette();
     pal.setColor(QPalette::Window, QColor(QLatin1String(kPanelColour)));
     Panel_Print->setPalette(pal);
 
-    Shape10 = new QFrame(Panel_Print);
-    Shape10->setObjectName(QStringLiteral("Shape10"));
+    Shape10 = named(new QFrame(Panel_Print), "Shape10");
     Shape10->setStyleSheet(QStringLiteral("QFrame#Shape10 { background: %1; border: 1px solid %2; }")
                                .arg(QLatin1String(kPanelColour), QLatin1String(kInkColour)));
     Shape10->setMouseTracking(true);
@@ -237,8 +225,7 @@ void TFramePanels::buildPrintPanel()
     for (const Link& l : links)
         linkWidth = qMax(linkWidth, form_->fontMetrics().horizontalAdvance(QString::fromUtf8(l.caption)) + 8);
     for (const Link& l : links) {
-        auto* label = new TLinkLabel(QString::fromUtf8(l.caption), Panel_Print);
-        label->setObjectName(QLatin1String(l.name));
+        auto* label = named(new TLinkLabel(QString::fromUtf8(l.caption), Panel_Print), l.name);
         label->setGeometry(6, l.top, linkWidth, 21);
         label->setStyleSheet(linkStyle());
         label->setEnabled(false);

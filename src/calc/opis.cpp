@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using vlt::widgets::named;
+
 namespace {
 
 const QString kPusCaption =
@@ -77,8 +79,7 @@ TOpisBase::TOpisBase(const QString& variable, const QString& caption, QWidget* p
 void TOpisBase::addOkButton(QVBoxLayout* layout)
 {
     auto* row = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("ОК"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = vlt::widgets::button("Button1", QStringLiteral("ОК"), this);
     Button1->setDefault(true);
     row->addStretch(1);
     row->addWidget(Button1);
@@ -106,8 +107,7 @@ TFOpis::TFOpis(QWidget* parent)
     : TOpisBase(QStringLiteral("FOpis"), vlt::calc::opis::kVariantsCaption, parent)
 {
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -131,8 +131,7 @@ TFOpisSS::TFOpisSS(QWidget* parent)
     : TOpisBase(QStringLiteral("FOpisSS"), QStringLiteral("Описание"), parent)
 {
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setAcceptRichText(false);
     Memo1->setMinimumWidth(400);
@@ -166,8 +165,7 @@ QStringList TFOpisSS::lines() const
 TFOpisPUS::TFOpisPUS(QWidget* parent) : TOpisBase(QStringLiteral("FOpisPUS"), kPusCaption, parent)
 {
     auto* layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = named(new QPlainTextEdit(this), "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setPlainText(vlt::calc::opis::referralLines().join(QLatin1Char('\n')));
@@ -175,8 +173,7 @@ TFOpisPUS::TFOpisPUS(QWidget* parent) : TOpisBase(QStringLiteral("FOpisPUS"), kP
                           QFontMetrics(Memo1->font()).lineSpacing() * 8 + 16);
     layout->addWidget(Memo1);
 
-    StringGrid1 = new QTableWidget(0, 4, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1 = named(new QTableWidget(0, 4, this), "StringGrid1");
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Наименование"), QStringLiteral("Контактное лицо"),
                                             QStringLiteral("Телефон"), QStringLiteral("Адрес")});
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -251,12 +248,10 @@ void placeSitePicture(TForm1* form)
     auto* row = host ? qobject_cast<QHBoxLayout*>(host->layout()) : nullptr;
     if (!row)
         return;
-    auto* panel = new QFrame(host);
-    panel->setObjectName(QStringLiteral("Panel_VLT"));
+    auto* panel = named(new QFrame(host), "Panel_VLT");
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(4, 0, 4, 0);
-    auto* image = new vlt::widgets::ImageButton(siteLogo(), QStringLiteral("Зайти на сайт"), panel);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto* image = named(new vlt::widgets::ImageButton(siteLogo(), QStringLiteral("Зайти на сайт"), panel), "Image1");
     image->setCursor(Qt::PointingHandCursor);
     h->addWidget(image);
     row->addWidget(panel, 0, Qt::AlignTop | Qt::AlignRight);

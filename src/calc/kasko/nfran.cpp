@@ -10,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "rules/kasko/kasko_nfran.h"
 #include "app/data_module.h"
 #include "shell/form1.h"
@@ -24,13 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 using namespace vlt::calc::kasko;
 using namespace vlt::calc::kasko::ui;
 using vlt::data::Dataset;
 using vlt::data::Filter;
+
+using vlt::widgets::named;
 
 namespace {
 
@@ -54,51 +56,40 @@ TFNFran::TFNFran(QWidget* parent) : TVltWindow(QStringLiteral("FNFran"), QString
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    GroupBox1 = new QGroupBox(QStringLiteral("Размер франшизы"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1 = named(new QGroupBox(QStringLiteral("Размер франшизы"), this), "GroupBox1");
     auto* g = new QVBoxLayout(GroupBox1);
 
-    CB_VidFran = new QComboBox(GroupBox1);
-    CB_VidFran->setObjectName(QStringLiteral("CB_VidFran"));
+    CB_VidFran = named(new QComboBox(GroupBox1), "CB_VidFran");
     CB_VidFran->setToolTip(QStringLiteral("Выберите вид франшизы"));
     CB_VidFran->addItems(kDeductibleKinds);
     CB_VidFran->setCurrentIndex(0);
     g->addWidget(CB_VidFran);
 
     auto* row = new QHBoxLayout;
-    DBL_NFran = new vlt::widgets::DBLookupCombo(GroupBox1);
-    DBL_NFran->setObjectName(QStringLiteral("DBL_NFran"));
-    DBL_NFran->setToolTip(QStringLiteral("Выберите размер франшизы"));
+    DBL_NFran = vlt::widgets::lookup("DBL_NFran", GroupBox1, QStringLiteral("Выберите размер франшизы"));
     DBL_NFran->setMinimumWidth(280);
     if (DataModule20)
         DBL_NFran->setListSource(DataModule20->ADOTableNFran, QStringLiteral("Kod"), QStringLiteral("FName"));
     row->addWidget(DBL_NFran, 1);
-    LabelF = new QLabel(GroupBox1);
-    LabelF->setObjectName(QStringLiteral("LabelF"));
+    LabelF = vlt::widgets::caption(QString(), GroupBox1, "LabelF");
     LabelF->setMinimumWidth(90);
     LabelF->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     row->addWidget(LabelF);
     g->addLayout(row);
 
-    Label5 = new QLabel(QStringLiteral("Введите согласованный с уполномоченным представителем АО \"ВЛТ\" размер "
-                                       "безусловной франшизы в рублях"),
-                        GroupBox1);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
+    Label5 = vlt::widgets::note(QStringLiteral("Введите согласованный с уполномоченным представителем АО \"ВЛТ\" размер "
+                                               "безусловной франшизы в рублях"),
+                                GroupBox1, "Label5");
     Label5->hide();
     g->addWidget(Label5);
-    EditFran = new QLineEdit(GroupBox1);
-    EditFran->setObjectName(QStringLiteral("EditFran"));
-    EditFran->setToolTip(QStringLiteral("Введите размер безусловной франшизы "));
-    EditFran->setMaxLength(25);
-    EditFran->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), EditFran));
+    EditFran = vlt::widgets::lineEdit("EditFran", GroupBox1, 25, QStringLiteral("Введите размер безусловной франшизы "));
+    vlt::widgets::amountKeys(EditFran);
     EditFran->hide();
     g->addWidget(EditFran);
     layout->addWidget(GroupBox1);
 
     auto* buttons = new QHBoxLayout;
-    ButOK = new QPushButton(QStringLiteral("ОК"), this);
-    ButOK->setObjectName(QStringLiteral("ButOK"));
+    ButOK = vlt::widgets::button("ButOK", QStringLiteral("ОК"), this);
     ButOK->setDefault(true);
     buttons->addStretch(1);
     buttons->addWidget(ButOK);

@@ -32,6 +32,8 @@
 using vlt::data::Dataset;
 using vlt::data::Filter;
 
+using vlt::widgets::caption;
+using vlt::widgets::lineEdit;
 using vlt::widgets::named;
 
 namespace {
@@ -65,11 +67,10 @@ void TFTerVZR::build()
     auto* v = new QVBoxLayout(this);
 
     auto* search = new QHBoxLayout;
-    search->addWidget(named(new QLabel(QStringLiteral(" Поиск"), this), "Label1"));
-    Edit1 = named(new QLineEdit(this), "Edit1");
-    Edit1->setToolTip(QStringLiteral("Введите англоязычное наименование"));
+    search->addWidget(caption(QStringLiteral(" Поиск"), this, "Label1"));
+    Edit1 = lineEdit("Edit1", this, 0, QStringLiteral("Введите англоязычное наименование"));
     search->addWidget(Edit1, 1);
-    search->addWidget(named(new QLabel(QStringLiteral(" Показывать"), this), "Label3"));
+    search->addWidget(caption(QStringLiteral(" Показывать"), this, "Label3"));
     ComboBox3 = named(new QComboBox(this), "ComboBox3");
     ComboBox3->addItems({QStringLiteral("из каталога"), QStringLiteral("введенные пользователем"), kAll});
     search->addWidget(ComboBox3);
@@ -88,8 +89,8 @@ void TFTerVZR::build()
     v->addWidget(DBGrid1, 1);
 
     auto* keys = new QHBoxLayout;
-    auto key = [&](const char* name, const QString& caption) {
-        auto* b = named(new QPushButton(caption, this), name);
+    auto key = [&](const char* name, const QString& text) {
+        QPushButton* b = vlt::widgets::button(name, text, this);
         b->setAutoDefault(false);
         keys->addWidget(b);
         return b;
@@ -105,36 +106,31 @@ void TFTerVZR::build()
 
     PanelTer = named(new QGroupBox(QStringLiteral("Сведения о территории"), this), "PanelTer");
     auto* g = new QGridLayout(PanelTer);
-    Edit2 = named(new QLineEdit(PanelTer), "Edit2");
-    Edit2->setToolTip(QStringLiteral("Введите англоязычное наименование территории"));
-    Edit2->setMaxLength(100);
-    Edit3 = named(new QLineEdit(PanelTer), "Edit3");
-    Edit3->setToolTip(QStringLiteral("Введите русскоязычное наименование территории"));
-    Edit3->setMaxLength(100);
+    Edit2 = lineEdit("Edit2", PanelTer, 100, QStringLiteral("Введите англоязычное наименование территории"));
+    Edit3 = lineEdit("Edit3", PanelTer, 100, QStringLiteral("Введите русскоязычное наименование территории"));
     ComboBox1 = named(new QComboBox(PanelTer), "ComboBox1");
     ComboBox1->addItems({QStringLiteral("1"), QStringLiteral("1,5"), QStringLiteral("2")});
     ComboBox1->setToolTip(QStringLiteral("Выберите значение коэффициента К1 по программе \"А\""));
-    DBLVal = named(new vlt::widgets::DBLookupCombo(PanelTer), "DBLVal");
-    DBLVal->setToolTip(QStringLiteral("Выберите валюту"));
+    DBLVal = vlt::widgets::lookup("DBLVal", PanelTer, QStringLiteral("Выберите валюту"));
     if (DataModule20)
         DBLVal->setListSource(DataModule20->ADOTableVal, QStringLiteral("Kod"), QStringLiteral("Name"));
     ComboBox21 = named(new QComboBox(PanelTer), "ComboBox21");
     ComboBox21->addItems({QStringLiteral("38000"), QStringLiteral("50000"), QStringLiteral("100000")});
     ComboBox21->setToolTip(QStringLiteral("Выберите минисмальную страховую сумму по программе \"А\""));
-    g->addWidget(new QLabel(QStringLiteral(" Наименование англояз."), PanelTer), 0, 0);
+    g->addWidget(caption(QStringLiteral(" Наименование англояз."), PanelTer), 0, 0);
     g->addWidget(Edit2, 0, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral(" Наименование русскояз."), PanelTer), 1, 0);
+    g->addWidget(caption(QStringLiteral(" Наименование русскояз."), PanelTer), 1, 0);
     g->addWidget(Edit3, 1, 1, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral(" Коэффициент К1"), PanelTer), 2, 0);
+    g->addWidget(caption(QStringLiteral(" Коэффициент К1"), PanelTer), 2, 0);
     g->addWidget(ComboBox1, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral(" Валюта"), PanelTer), 2, 2);
+    g->addWidget(caption(QStringLiteral(" Валюта"), PanelTer), 2, 2);
     g->addWidget(DBLVal, 2, 3);
-    g->addWidget(new QLabel(QStringLiteral(" Минимальная страх. сумма по программе \"А\" в у.е."), PanelTer), 3, 0, 1, 2);
+    g->addWidget(caption(QStringLiteral(" Минимальная страх. сумма по программе \"А\" в у.е."), PanelTer), 3, 0, 1, 2);
     g->addWidget(ComboBox21, 3, 2, 1, 2);
     auto* pk = new QHBoxLayout;
     pk->addStretch(1);
-    ButSave = named(new QPushButton(QStringLiteral("Сохранить"), PanelTer), "ButSave");
-    ButExit = named(new QPushButton(QStringLiteral("Отмена"), PanelTer), "ButExit");
+    ButSave = vlt::widgets::button("ButSave", QStringLiteral("Сохранить"), PanelTer);
+    ButExit = vlt::widgets::button("ButExit", QStringLiteral("Отмена"), PanelTer);
     ButSave->setAutoDefault(false);
     ButExit->setAutoDefault(false);
     pk->addWidget(ButSave);
