@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/settings.h"
+#include "platform/widgets/access_code_panel.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
@@ -251,37 +252,12 @@ TFObj::TFObj(QWidget* parent)
     But_TAXI->hide();
 
     // The access-code panel floats over the card.
-    PanelPass = new QGroupBox(QStringLiteral("Отмена значения такси"), this);
-    PanelPass->setObjectName(QStringLiteral("PanelPass"));
-    PanelPass->setAutoFillBackground(true);
-    auto* pv = new QGridLayout(PanelPass);
-    auto* prompt = new QLabel(QStringLiteral("Введите пароль:"), PanelPass);
-    prompt->setObjectName(QStringLiteral("LabelPass"));
-    EditPass = new QLineEdit(PanelPass);
-    EditPass->setObjectName(QStringLiteral("EditPass"));
-    EditPass->setEchoMode(QLineEdit::Password);
-    EditPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    prompt->setBuddy(EditPass);
-    LabelWrongPass = new QLabel(obj::kWrongCode, PanelPass);
-    LabelWrongPass->setObjectName(QStringLiteral("LabelWrongPass"));
-    LabelWrongPass->setStyleSheet(QStringLiteral("color: red;"));
-    LabelWrongPass->hide();
-    ButPass = new QPushButton(QStringLiteral("ОК"), PanelPass);
-    ButPass->setObjectName(QStringLiteral("ButPass"));
-    But_PassExit = new QPushButton(QStringLiteral("Отмена"), PanelPass);
-    But_PassExit->setObjectName(QStringLiteral("But_PassExit"));
-    for (QPushButton* b : {ButPass, But_PassExit})
-        b->setAutoDefault(false);
-    pv->addWidget(prompt, 0, 0);
-    pv->addWidget(EditPass, 0, 1);
-    pv->addWidget(LabelWrongPass, 1, 0, 1, 2);
-    auto* pb = new QHBoxLayout;
-    pb->addStretch(1);
-    pb->addWidget(ButPass);
-    pb->addWidget(But_PassExit);
-    pv->addLayout(pb, 2, 0, 1, 2);
-    PanelPass->setFixedSize(300, PanelPass->sizeHint().height() + LabelWrongPass->sizeHint().height());
-    PanelPass->hide();
+    PanelPass = new vlt::widgets::AccessCodePanel(QStringLiteral("Отмена значения такси"), obj::kWrongCode, "But_PassExit",
+                                                  300, this);
+    EditPass = PanelPass->EditPass;
+    LabelWrongPass = PanelPass->LabelWrongPass;
+    ButPass = PanelPass->ButPass;
+    But_PassExit = PanelPass->cancel;
 
     resize(600, sizeHint().height());
 
@@ -354,10 +330,7 @@ void TFObj::resizeEvent(QResizeEvent* event)
     placePassPanel();
 }
 
-void TFObj::placePassPanel()
-{
-    PanelPass->move((width() - PanelPass->width()) / 2, (height() - PanelPass->height()) / 2);
-}
+void TFObj::placePassPanel() { PanelPass->centre(); }
 
 void TFObj::FormActivate()
 {
@@ -479,10 +452,7 @@ void TFObj::ButHelpClick() { vlt::help::openTopic(QStringLiteral("interface.html
 
 void TFObj::But_TAXIClick()
 {
-    placePassPanel();
-    PanelPass->show();
-    PanelPass->raise();
-    EditPass->setFocus();
+    PanelPass->open();
 }
 
 void TFObj::ButPassClick()
@@ -504,12 +474,7 @@ void TFObj::ButPassClick()
 
 void TFObj::But_PassExitClick() { hidePassPanel(); }
 
-void TFObj::hidePassPanel()
-{
-    LabelWrongPass->hide();
-    EditPass->clear();
-    PanelPass->hide();
-}
+void TFObj::hidePassPanel() { PanelPass->dismiss(); }
 
 void TFObj::done(int result)
 {

@@ -3,6 +3,7 @@
 // module's ZTS table, which the vehicle list has put into insert or edit state. OK normalises
 // the plate and the VIN, checks, tests the vehicle black list (which also holds the register
 // of taxi companies) and posts; every other way of closing drops what was not posted.
+#include "platform/widgets/access_code_panel.h"
 #include "registries/obj_checks.h"
 #include "app/window_base.h"
 
@@ -74,7 +75,7 @@ public:
     QPushButton* ButExit = nullptr;
     QPushButton* ButHelp = nullptr;
 
-    QGroupBox* PanelPass = nullptr;
+    vlt::widgets::AccessCodePanel* PanelPass = nullptr;
     QLineEdit* EditPass = nullptr;
     QLabel* LabelWrongPass = nullptr; // "Введен неверный пароль!"
     QPushButton* ButPass = nullptr;

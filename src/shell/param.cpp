@@ -6,6 +6,7 @@
 #include "platform/ini.h"
 #include "platform/settings.h"
 #include "platform/shell.h"
+#include "platform/widgets/access_code_panel.h"
 #include "platform/widgets/db_check_box.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
@@ -409,37 +410,12 @@ TFParam::TFParam(QWidget* parent)
     outer->addLayout(bottom);
 
     // The access-code panel floats over the window.
-    PanelPass = new QGroupBox(QStringLiteral("Опция редактирования"), this);
-    PanelPass->setObjectName(QStringLiteral("PanelPass"));
-    PanelPass->setAutoFillBackground(true);
-    auto* pv = new QGridLayout(PanelPass);
-    auto* prompt = new QLabel(QStringLiteral("Введите пароль:"), PanelPass);
-    prompt->setObjectName(QStringLiteral("LabelPass"));
-    EditPass = new QLineEdit(PanelPass);
-    EditPass->setObjectName(QStringLiteral("EditPass"));
-    EditPass->setEchoMode(QLineEdit::Password);
-    EditPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
-    prompt->setBuddy(EditPass);
-    LabelWrongPass = new QLabel(param::kWrongCode, PanelPass);
-    LabelWrongPass->setObjectName(QStringLiteral("LabelWrongPass"));
-    LabelWrongPass->setStyleSheet(QStringLiteral("color: red;"));
-    LabelWrongPass->hide();
-    ButPass = new QPushButton(QStringLiteral("ОК"), PanelPass);
-    ButPass->setObjectName(QStringLiteral("ButPass"));
-    ButExit = new QPushButton(QStringLiteral("Отмена"), PanelPass);
-    ButExit->setObjectName(QStringLiteral("ButExit"));
-    for (QPushButton* b : {ButPass, ButExit})
-        b->setAutoDefault(false);
-    pv->addWidget(prompt, 0, 0);
-    pv->addWidget(EditPass, 0, 1);
-    pv->addWidget(LabelWrongPass, 1, 0, 1, 2);
-    auto* pb = new QHBoxLayout;
-    pb->addStretch(1);
-    pb->addWidget(ButPass);
-    pb->addWidget(ButExit);
-    pv->addLayout(pb, 2, 0, 1, 2);
-    PanelPass->setFixedSize(280, PanelPass->sizeHint().height() + LabelWrongPass->sizeHint().height());
-    PanelPass->hide();
+    PanelPass = new vlt::widgets::AccessCodePanel(QStringLiteral("Опция редактирования"), param::kWrongCode, "ButExit",
+                                                  280, this);
+    EditPass = PanelPass->EditPass;
+    LabelWrongPass = PanelPass->LabelWrongPass;
+    ButPass = PanelPass->ButPass;
+    ButExit = PanelPass->cancel;
 
     resize(500, 345);
 
@@ -485,10 +461,7 @@ void TFParam::resizeEvent(QResizeEvent* event)
     placePassPanel();
 }
 
-void TFParam::placePassPanel()
-{
-    PanelPass->move((width() - PanelPass->width()) / 2, (height() - PanelPass->height()) / 2);
-}
+void TFParam::placePassPanel() { PanelPass->centre(); }
 
 void TFParam::showAgentList(bool on)
 {
@@ -644,10 +617,7 @@ void TFParam::DBEditPredstavChange()
 void TFParam::CheckB_AdmClick()
 {
     if (CheckB_Adm->isChecked() && !confirming_) {
-        placePassPanel();
-        PanelPass->show();
-        PanelPass->raise();
-        EditPass->setFocus();
+        PanelPass->open();
     }
 }
 
@@ -673,12 +643,7 @@ void TFParam::ButExitClick()
     hidePassPanel();
 }
 
-void TFParam::hidePassPanel()
-{
-    LabelWrongPass->hide();
-    EditPass->clear();
-    PanelPass->hide();
-}
+void TFParam::hidePassPanel() { PanelPass->dismiss(); }
 
 void TFParam::DBCheckBoxProxyClick()
 {

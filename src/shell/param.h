@@ -2,6 +2,7 @@
 // The settings window "Параметры программы": edits the one settings row (most fields bound,
 // written as typed) and the prefixes, offsets and commissions of the contract kinds (plain
 // edits, written by OK). A change of subdivision offers a restart when the window closes.
+#include "platform/widgets/access_code_panel.h"
 #include "app/window_base.h"
 
 #include <QList>
@@ -116,7 +117,7 @@ public:
     QPushButton* ButOK = nullptr;
     QPushButton* ButHelp = nullptr;
 
-    QGroupBox* PanelPass = nullptr;
+    vlt::widgets::AccessCodePanel* PanelPass = nullptr;
     QLineEdit* EditPass = nullptr;
     QLabel* LabelWrongPass = nullptr;
     QPushButton* ButPass = nullptr;

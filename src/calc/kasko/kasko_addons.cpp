@@ -12,6 +12,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/form_builder.h"
 #include "rules/kasko/kasko_addons.h"
 #include "app/data_module.h"
 #include "app/windows.h"
@@ -31,12 +32,6 @@ namespace {
 const QString kAutostartRefusal = QStringLiteral(
     "Иностранные транспортные средства 4, 5 и 6 групп ПУС с установленной системой \"автозапуск\" на "
     "страхование не принимаются!");
-
-void setEnabled(std::initializer_list<QWidget*> widgets, bool on)
-{
-    for (QWidget* w : widgets)
-        w->setEnabled(on);
-}
 
 } // namespace
 
@@ -138,9 +133,9 @@ void TKaskoCalcPage::CheckBox5Click()
         return;
     const bool on = CheckBox5->isChecked();
     const bool severalPieces = on && currentBranch() != Branch::Spb;
-    setEnabled({d->Label107, d->Edit60}, on);
-    setEnabled({d->Label98, d->Edit61, d->Label109, d->Edit72}, severalPieces);
-    setEnabled({Label108, Edit71, Label80, Edit37, Label33, LabelDO}, on);
+    vlt::widgets::enableAll({d->Label107, d->Edit60}, on);
+    vlt::widgets::enableAll({d->Label98, d->Edit61, d->Label109, d->Edit72}, severalPieces);
+    vlt::widgets::enableAll({Label108, Edit71, Label80, Edit37, Label33, LabelDO}, on);
     if (!on)
         for (QLineEdit* e : {d->Edit60, d->Edit61, d->Edit72, Edit71, Edit37})
             e->clear();
@@ -150,7 +145,7 @@ void TKaskoCalcPage::CheckBox5Click()
 
 void TKaskoCalcPage::CheckBoxNSKClick()
 {
-    setEnabled({Label34, Label32, DBEditKNS, Label40, DBL_KNS, LabelNSK}, CheckBoxNSK->isChecked());
+    vlt::widgets::enableAll({Label34, Label32, DBEditKNS, Label40, DBL_KNS, LabelNSK}, CheckBoxNSK->isChecked());
     RassKASKO();
 }
 
