@@ -193,11 +193,11 @@ bool takeCounterparty(const CounterpartyPick& pick)
         colourTabAfterPick(calc::NS);
         return true;
     case AviaInsured:
-        Form1->avia->DBLookupZastrAVIA->setKeyValue(pick.kod);
+        Form1->avia->DBLookupZastr->setKeyValue(pick.kod);
         colourTabAfterPick(calc::AVIA);
         return true;
     case RjdInsured:
-        Form1->rjd->DBLookupZastrRJD->setKeyValue(pick.kod);
+        Form1->rjd->DBLookupZastr->setKeyValue(pick.kod);
         colourTabAfterPick(calc::RJD);
         return true;
     case Browse:
@@ -298,8 +298,8 @@ void wireCounterpartyPickers(TForm1* form)
     picker(form->frame->Button3, Policyholder);
     picker(form->kasko->data->Button4, Beneficiary);
     picker(form->ns->Button10, NsBeneficiary);
-    picker(form->avia->Button2, AviaInsured);
-    picker(form->rjd->Button9, RjdInsured);
+    picker(form->avia->pickButton, AviaInsured);
+    picker(form->rjd->pickButton, RjdInsured);
 }
 
 void wireVehiclePickers(TForm1* form)

@@ -220,9 +220,9 @@ void markPassenger(TForm1* form, int tab, const vlt::widgets::DBLookupCombo* ins
 
 } // namespace
 
-void TForm1::ZapAVIA() { markPassenger(this, vlt::calc::AVIA, avia->DBLookupZastrAVIA); }
+void TForm1::ZapAVIA() { markPassenger(this, vlt::calc::AVIA, avia->DBLookupZastr); }
 
-void TForm1::ZapRJD() { markPassenger(this, vlt::calc::RJD, rjd->DBLookupZastrRJD); }
+void TForm1::ZapRJD() { markPassenger(this, vlt::calc::RJD, rjd->DBLookupZastr); }
 
 void TForm1::ZapVzn()
 {
@@ -264,13 +264,13 @@ void TForm1::CB_KassaNSClick()
 
 void TForm1::CB_KassaAVIAClick()
 {
-    cashDesk(avia->CB_KassaAVIA, avia->EditKvitAVIA);
+    cashDesk(avia->CB_Kassa, avia->EditKvit);
     ZapAVIA();
 }
 
 void TForm1::CB_KassaRJDClick()
 {
-    cashDesk(rjd->CB_KassaRJD, rjd->EditKvitRJD);
+    cashDesk(rjd->CB_Kassa, rjd->EditKvit);
     ZapRJD();
 }
 
@@ -291,12 +291,12 @@ void TForm1::connectRequiredFields()
     connect(vzr->Edit136, &QLineEdit::textChanged, this, vlt::guarded([this](const QString&) { ZapVZR(); }));
     watcher(&TForm1::ZapNS)->watch({ns->EditSerNS, ns->EditNumNS, ns->EditKvitNS, ns->ComboBoxNSProg,
                                     ns->ComboBoxNSVypl, ns->CB_NSVidDog, ns->CB_NSZdor, ns->CB_NSDrDog, ns->CB_NS24});
-    watcher(&TForm1::ZapAVIA)->watch({avia->EditSerAVIA, avia->EditNumAVIA, avia->ComboBoxAVIAProg, avia->EditKvitAVIA,
-                                      avia->EditAVIANumReis, avia->EditAVIANumTick, avia->DBDateTimeAVIAOtpr,
-                                      avia->MaskEditAVIATimeReis, avia->MaskEditAVIATime});
-    watcher(&TForm1::ZapRJD)->watch({rjd->EditSerRJD, rjd->EditNumRJD, rjd->EditRJDNumReis, rjd->DBDateTimeRJDOtpr,
-                                     rjd->MaskEditRJDTimeReis, rjd->EditRJDNumTick, rjd->ComboBoxRJDProg,
-                                     rjd->EditKvitRJD});
+    watcher(&TForm1::ZapAVIA)->watch({avia->EditSer, avia->EditNum, avia->ComboBoxProg, avia->EditKvit,
+                                      avia->EditNumReis, avia->EditNumTick, avia->DBDateTimeOtpr,
+                                      avia->MaskEditTimeReis, avia->MaskEditTime});
+    watcher(&TForm1::ZapRJD)->watch({rjd->EditSer, rjd->EditNum, rjd->EditNumReis, rjd->DBDateTimeOtpr,
+                                     rjd->MaskEditTimeReis, rjd->EditNumTick, rjd->ComboBoxProg,
+                                     rjd->EditKvit});
     watcher(&TForm1::ZapVzn)->watch({vzn->EditSerVzn, vzn->EditNumVzn, vzn->Edit43, vzn->Edit44, vzn->CB_VidStrah});
 
     auto onToggle = [this](QCheckBox* box, void (TForm1::*handler)()) {
@@ -306,6 +306,6 @@ void TForm1::connectRequiredFields()
     onToggle(dago->CB_KassaDAGO, &TForm1::CB_KassaDAGOClick);
     onToggle(vzr->CB_KassaVZR, &TForm1::CB_KassaVZRClick);
     onToggle(ns->CB_KassaNS, &TForm1::CB_KassaNSClick);
-    onToggle(avia->CB_KassaAVIA, &TForm1::CB_KassaAVIAClick);
-    onToggle(rjd->CB_KassaRJD, &TForm1::CB_KassaRJDClick);
+    onToggle(avia->CB_Kassa, &TForm1::CB_KassaAVIAClick);
+    onToggle(rjd->CB_Kassa, &TForm1::CB_KassaRJDClick);
 }

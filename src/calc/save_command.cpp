@@ -239,12 +239,12 @@ save::TravelAccidentSnapshot travelSnapshot(TForm1* f, int tab, Dataset* row, co
 
 save::TravelAccidentSnapshot aviaSnapshot(TForm1* f)
 {
-    return travelSnapshot(f, calc::AVIA, DataModule20->ADOTableDogovorAVIA, f->avia->DBLookupZastrAVIA);
+    return travelSnapshot(f, calc::AVIA, DataModule20->ADOTableDogovorAVIA, f->avia->DBLookupZastr);
 }
 
 save::TravelAccidentSnapshot rjdSnapshot(TForm1* f)
 {
-    return travelSnapshot(f, calc::RJD, DataModule20->ADOTableDogovorRJD, f->rjd->DBLookupZastrRJD);
+    return travelSnapshot(f, calc::RJD, DataModule20->ADOTableDogovorRJD, f->rjd->DBLookupZastr);
 }
 
 save::VznSnapshot vznSnapshot(TForm1* f)

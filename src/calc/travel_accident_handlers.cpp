@@ -1,9 +1,9 @@
 // The programme handlers of the АВИА and РЖД tabs. The programmes themselves are in
 // calc/travel_accident_premium; the two tabs differ only in their controls and flags.
-#include "calc/avia_tab.h"
+#include "calc/frame/product_unit.h"
 #include "calc/tab_control.h"
 #include "calc/frame_panels.h"
-#include "calc/rjd_tab.h"
+#include "calc/travel_accident_tab.h"
 #include "calc/tab_flags.h"
 #include "rules/travel/travel_accident_premium.h"
 #include "platform/errors.h"
@@ -39,27 +39,16 @@ void applyProgramme(TForm1* form, int tab, const ProgrammeControls& c)
 
 } // namespace
 
-void TAviaTab::ComboBoxAVIAProgChange()
+void TTravelAccidentTab::ComboBoxProgChange()
 {
-    applyProgramme(form_, vlt::calc::AVIA,
-                   {ComboBoxAVIAProg, EditAVIASSD, EditAVIASSI, EditAVIASSP, LabelAVIA, LabelSpA});
-    form_->ZapAVIA();
-}
-
-void TRjdTab::ComboBoxRJDProgChange()
-{
-    applyProgramme(form_, vlt::calc::RJD, {ComboBoxRJDProg, EditRJDSSD, EditRJDSSI, EditRJDSSP, LabelRJD, LabelSpR});
-    form_->ZapRJD();
+    applyProgramme(form_, tab_, {ComboBoxProg, EditSSD, EditSSI, EditSSP, LabelPremium, LabelSp});
+    if (vlt::calc::ProductUnit* unit = form_->unit(tab_))
+        unit->markRequired();
 }
 
 // Leaving the journey fields and the programme list colours the tab (required_fields.cpp);
 // the "..." pickers belong to the counterparty list.
-void TAviaTab::connectHandlers()
+void TTravelAccidentTab::connectHandlers()
 {
-    connect(ComboBoxAVIAProg, &QComboBox::activated, this, vlt::guarded([this](int) { ComboBoxAVIAProgChange(); }));
-}
-
-void TRjdTab::connectHandlers()
-{
-    connect(ComboBoxRJDProg, &QComboBox::activated, this, vlt::guarded([this](int) { ComboBoxRJDProgChange(); }));
+    connect(ComboBoxProg, &QComboBox::activated, this, vlt::guarded([this](int) { ComboBoxProgChange(); }));
 }

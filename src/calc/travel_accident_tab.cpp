@@ -7,6 +7,7 @@
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
 #include "app/windows.h"
+#include "shell/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,10 +206,11 @@ QWidget* buildConditions(QWidget* parent, const TravelAccidentNames& n, TravelAc
 
 } // namespace
 
-TravelAccidentControls buildTravelAccidentTab(QWidget* sheet, const TravelAccidentNames& n,
-                                              vlt::data::Dataset* contracts)
+TTravelAccidentTab::TTravelAccidentTab(TForm1* form, QWidget* sheet, int tab, const TravelAccidentNames& n,
+                                       vlt::data::Dataset* contracts)
+    : QObject(form), form_(form), sheet_(sheet), tab_(tab)
 {
-    TravelAccidentControls c;
+    TravelAccidentControls& c = *this;
     auto* outer = new QVBoxLayout(sheet);
     outer->setContentsMargins(0, 0, 0, 0);
     c.scroll = named(new QScrollArea(sheet), n.scroll);
@@ -248,5 +250,5 @@ TravelAccidentControls buildTravelAccidentTab(QWidget* sheet, const TravelAccide
         c.DBLookupZastr->setListSource(DataModule20->ADOTableKontragent, QStringLiteral("Kod"), QStringLiteral("FIO"));
         c.DBLookupZastr->setDataSource(contracts, QStringLiteral("Zastr"));
     }
-    return c;
+    connectHandlers();
 }

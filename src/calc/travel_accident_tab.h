@@ -1,7 +1,9 @@
 #pragma once
 // The АВИА and РЖД tabs are one tab twice: accident cover for one passenger of one flight or
 // one train journey, with two fixed programmes that set the sums insured and the premium.
-// Both are built here from the object names and texts each tab passes in.
+// One class serves both, built from the object names and texts each tab has (avia_tab.h,
+// rjd_tab.h); its members carry the names common to both, its controls the form's names.
+#include <QObject>
 #include <QStringList>
 
 class QCheckBox;
@@ -12,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QWidget;
+class TForm1;
 
 namespace vlt::data { class Dataset; }
 namespace vlt::widgets {
@@ -50,7 +53,7 @@ struct TravelAccidentNames {
     QStringList conditions;     // lines of the conditions text
 };
 
-// The controls of one tab, as built.
+// The controls of one tab.
 struct TravelAccidentControls {
     QScrollArea* scroll = nullptr;
     QLineEdit* EditSer = nullptr;
@@ -76,7 +79,25 @@ struct TravelAccidentControls {
     QLabel* LabelSp = nullptr;
 };
 
-// Lays the controls out on the sheet in their design state (dates today, times "00:00", no
-// programme) and binds the insured person to `Zastr` of `contracts` (not opened here).
-TravelAccidentControls buildTravelAccidentTab(QWidget* sheet, const TravelAccidentNames& names,
-                                              vlt::data::Dataset* contracts);
+// One tab: its controls laid out on the sheet in their design state (dates today, times
+// "00:00", no programme), the insured person bound to `Zastr` of `contracts` (not opened here).
+class TTravelAccidentTab : public QObject, public TravelAccidentControls {
+    Q_OBJECT
+public:
+    TTravelAccidentTab(TForm1* form, QWidget* sheet, int tab, const TravelAccidentNames& names,
+                       vlt::data::Dataset* contracts);
+
+    QWidget* sheet() const { return sheet_; }
+    int tab() const { return tab_; }
+
+    // ---- Programme handler (calc/travel_accident_handlers.cpp)
+    // Writes the chosen programme's sums and premium and enables printing by it
+    // (ComboBoxAVIAProgChange, ComboBoxRJDProgChange).
+    void ComboBoxProgChange();
+
+private:
+    void connectHandlers();
+    TForm1* form_;
+    QWidget* sheet_;
+    int tab_;
+};

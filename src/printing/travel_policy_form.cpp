@@ -1,7 +1,6 @@
 #include "printing/travel_policy_form.h"
 
-#include "calc/avia_tab.h"
-#include "calc/rjd_tab.h"
+#include "calc/travel_accident_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/report/preview.h"
 #include "platform/settings.h"
@@ -161,33 +160,19 @@ void printTravelPolicy(TForm1* form, int tab)
     in.birth = q->text(QStringLiteral("t2_DataR"));
     in.passportSeries = q->text(QStringLiteral("t2_SeriyaP"));
     in.passportNumber = q->text(QStringLiteral("t2_NomerP"));
-    if (in.rail) {
-        TRjdTab* t = form->rjd;
-        in.issued = t->DBDateTimeRJDDate->value();
-        in.series = t->EditSerRJD->text();
-        in.number = t->EditNumRJD->text();
-        in.trip = t->EditRJDNumReis->text();
-        in.departure = t->DBDateTimeRJDOtpr->value();
-        in.departureTime = t->MaskEditRJDTimeReis->text();
-        in.ticket = t->EditRJDNumTick->text();
-        in.death = t->EditRJDSSD->text();
-        in.disability = t->EditRJDSSI->text();
-        in.injury = t->EditRJDSSP->text();
-        in.premium = amountOf(t->LabelSpR->text());
-    } else {
-        TAviaTab* t = form->avia;
-        in.issued = t->DBDateTimeAVIADate->value();
-        in.series = t->EditSerAVIA->text();
-        in.number = t->EditNumAVIA->text();
-        in.trip = t->EditAVIANumReis->text();
-        in.departure = t->DBDateTimeAVIAOtpr->value();
-        in.departureTime = t->MaskEditAVIATimeReis->text();
-        in.ticket = t->EditAVIANumTick->text();
-        in.death = t->EditAVIASSD->text();
-        in.disability = t->EditAVIASSI->text();
-        in.injury = t->EditAVIASSP->text();
-        in.premium = amountOf(t->LabelSpA->text());
-    }
+    // One tab class serves both: the rail policy reads the РЖД tab, the air one the АВИА tab.
+    const TTravelAccidentTab* t = in.rail ? form->rjd : form->avia;
+    in.issued = t->DBDateTimeDate->value();
+    in.series = t->EditSer->text();
+    in.number = t->EditNum->text();
+    in.trip = t->EditNumReis->text();
+    in.departure = t->DBDateTimeOtpr->value();
+    in.departureTime = t->MaskEditTimeReis->text();
+    in.ticket = t->EditNumTick->text();
+    in.death = t->EditSSD->text();
+    in.disability = t->EditSSI->text();
+    in.injury = t->EditSSP->text();
+    in.premium = amountOf(t->LabelSp->text());
     Report policy = travelPolicyReport(in, formOffsets().FMskAP);
     preview(policy);
 }

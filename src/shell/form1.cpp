@@ -98,8 +98,8 @@ void TForm1::buildFrame()
     dago = new TDagoTab(this, tabSheets[2]);
     vzr = new TVzrTab(this, tabSheets[3]);
     ns = new TNsTab(this, tabSheets[4]);
-    avia = new TAviaTab(this, tabSheets[5]);
-    rjd = new TRjdTab(this, tabSheets[6]);
+    avia = makeAviaTab(this, tabSheets[5]);
+    rjd = makeRjdTab(this, tabSheets[6]);
     vzn = new TVznTab(this, tabSheets[7]);
     units = vlt::calc::makeUnits(this);
     // Required-field marking: leaving an input colours its tab.

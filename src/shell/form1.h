@@ -15,8 +15,7 @@ class TCargoTab;
 class TDagoTab;
 class TVzrTab;
 class TNsTab;
-class TAviaTab;
-class TRjdTab;
+class TTravelAccidentTab;
 class TVznTab;
 class TFramePanels;
 namespace vlt::activation { class Controller; }
@@ -61,8 +60,8 @@ public:
     TDagoTab* dago = nullptr;
     TVzrTab* vzr = nullptr;
     TNsTab* ns = nullptr;
-    TAviaTab* avia = nullptr;
-    TRjdTab* rjd = nullptr;
+    TTravelAccidentTab* avia = nullptr; // АВИА and РЖД: one tab class serving both
+    TTravelAccidentTab* rjd = nullptr;
     TVznTab* vzn = nullptr;
 
     // The product units, one per tab index (calc/frame/product_unit.h): the frame, the save,

@@ -41,8 +41,8 @@ void TForm1::Timer1Timer()
         {dago->EditNumDAGO, dago->DBDateTimeDAGODate},
         {vzr->EditNumVZR, vzr->DBDateTimeVZRDate},
         {ns->EditNumNS, ns->DBDateTimeNSDate},
-        {avia->EditNumAVIA, avia->DBDateTimeAVIADate},
-        {rjd->EditNumRJD, rjd->DBDateTimeRJDDate},
+        {avia->EditNum, avia->DBDateTimeDate},
+        {rjd->EditNum, rjd->DBDateTimeDate},
         {vzn->EditNumVzn, vzn->DBDateTimeVznDate},
     };
     if (tab < 0 || tab >= int(std::size(sources)))

@@ -446,8 +446,8 @@ TEST_F(NsAviaRjdControls, OnlyThePersonLookupsAreBoundAndEveryListHasItsSource)
         vlt::data::Dataset* list;
     } cases[] = {
         {ns()->DBLookupVigNS, DataModule20->ADOTableDogovorNS, "Vigodopriobretatel", DataModule20->ADOTableKontragent},
-        {Form1->avia->DBLookupZastrAVIA, DataModule20->ADOTableDogovorAVIA, "Zastr", DataModule20->ADOTableKontragent},
-        {Form1->rjd->DBLookupZastrRJD, DataModule20->ADOTableDogovorRJD, "Zastr", DataModule20->ADOTableKontragent},
+        {Form1->avia->DBLookupZastr, DataModule20->ADOTableDogovorAVIA, "Zastr", DataModule20->ADOTableKontragent},
+        {Form1->rjd->DBLookupZastr, DataModule20->ADOTableDogovorRJD, "Zastr", DataModule20->ADOTableKontragent},
         {ns()->DBL_NSSS, nullptr, "", DataModule20->ADOTableNSStrSum},
         {ns()->DBL_NSSport, nullptr, "", DataModule20->ADOTableNSSport},
     };
@@ -460,17 +460,17 @@ TEST_F(NsAviaRjdControls, OnlyThePersonLookupsAreBoundAndEveryListHasItsSource)
     // Dates are written by the save, not through a binding.
     for (vlt::widgets::DBDateEdit* d :
          {ns()->DBDateTimeNSDate, ns()->DBDateTimeNSs, ns()->DBDateTimeNSpo, ns()->DBDateTimeNSSP2,
-          Form1->avia->DBDateTimeAVIADate, Form1->avia->DBDateTimeAVIAs, Form1->avia->DBDateTimeAVIApo,
-          Form1->avia->DBDateTimeAVIAOtpr, Form1->rjd->DBDateTimeRJDDate, Form1->rjd->DBDateTimeRJDs,
-          Form1->rjd->DBDateTimeRJDpo, Form1->rjd->DBDateTimeRJDOtpr})
+          Form1->avia->DBDateTimeDate, Form1->avia->DBDateTimeS, Form1->avia->DBDateTimePo,
+          Form1->avia->DBDateTimeOtpr, Form1->rjd->DBDateTimeDate, Form1->rjd->DBDateTimeS,
+          Form1->rjd->DBDateTimePo, Form1->rjd->DBDateTimeOtpr})
         EXPECT_EQ(d->dataSource(), nullptr) << d->objectName().toStdString();
 }
 
 TEST_F(NsAviaRjdControls, NumberEditsTakeDigitsAmountEditsAlsoTheCommaAndEveryEditItsLength)
 {
     TNsTab* n = ns();
-    TAviaTab* a = Form1->avia;
-    TRjdTab* r = Form1->rjd;
+    TTravelAccidentTab* a = Form1->avia;
+    TTravelAccidentTab* r = Form1->rjd;
     const struct {
         QLineEdit* e;
         const char* typed;
@@ -484,14 +484,14 @@ TEST_F(NsAviaRjdControls, NumberEditsTakeDigitsAmountEditsAlsoTheCommaAndEveryEd
         {n->EditSSNS, "100 000,5r.", "100000,5", 15},
         {n->EditNS_KK, "1.15,a", "115,", 10},
         {n->EditSerNS, "NS/7", "NS/7", 10},
-        {a->EditNumAVIA, "00-77a", "0077", 10},
-        {a->EditKvitAVIA, "2100x01", "210001", 10},
-        {a->EditAVIANumReis, "SU-1234 / 567", "SU-1234 / ", 10},
-        {a->EditAVIANumTick, "555-1234567890123456789", "555-1234567890123456", 20},
-        {r->EditNumRJD, "4 4 4", "444", 10},
-        {r->EditKvitRJD, "x99", "99", 10},
-        {r->EditRJDNumReis, "020U", "020U", 10},
-        {r->EditRJDNumTick, "EB 2010", "EB 2010", 20},
+        {a->EditNum, "00-77a", "0077", 10},
+        {a->EditKvit, "2100x01", "210001", 10},
+        {a->EditNumReis, "SU-1234 / 567", "SU-1234 / ", 10},
+        {a->EditNumTick, "555-1234567890123456789", "555-1234567890123456", 20},
+        {r->EditNum, "4 4 4", "444", 10},
+        {r->EditKvit, "x99", "99", 10},
+        {r->EditNumReis, "020U", "020U", 10},
+        {r->EditNumTick, "EB 2010", "EB 2010", 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.e->objectName().toStdString());
@@ -552,12 +552,12 @@ TEST_F(NsAviaRjdControls, EachTabFitsItsSheetAt1280x800WithoutScrolling)
                       t->Label294, t->DBDateTimeNSSP2}};
     });
     check("avia-tab.png", [](QWidget* s) {
-        auto* t = new TAviaTab(Form1, s);
-        return Built{t, t->ScrollAVIA, {}};
+        TTravelAccidentTab* t = makeAviaTab(Form1, s);
+        return Built{t, t->scroll, {}};
     });
     check("rjd-tab.png", [](QWidget* s) {
-        auto* t = new TRjdTab(Form1, s);
-        return Built{t, t->ScrollRJD, {}};
+        TTravelAccidentTab* t = makeRjdTab(Form1, s);
+        return Built{t, t->scroll, {}};
     });
 }
 

@@ -507,30 +507,30 @@ public: // the cases' own steps reach the fixture's helpers
 
     void fillAvia()
     {
-        TAviaTab* t = Form1->avia;
-        ui.text(t->MaskEditAVIATime, QStringLiteral("08:15"));
-        ui.text(t->MaskEditAVIATimeReis, QStringLiteral("09:45"));
-        ui.text(t->EditAVIANumReis, QStringLiteral("SU100"));
-        ui.index(t->ComboBoxAVIAProg, 0);
-        ui.text(t->EditAVIASSD, QStringLiteral("500000"));
-        ui.text(t->EditAVIASSI, QStringLiteral("250000"));
-        ui.text(t->EditAVIASSP, QStringLiteral("50000"));
-        ui.text(t->LabelSpA, QStringLiteral("500"));
-        ui.check(t->CB_KassaAVIA, false);
+        TTravelAccidentTab* t = Form1->avia;
+        ui.text(t->MaskEditTime, QStringLiteral("08:15"));
+        ui.text(t->MaskEditTimeReis, QStringLiteral("09:45"));
+        ui.text(t->EditNumReis, QStringLiteral("SU100"));
+        ui.index(t->ComboBoxProg, 0);
+        ui.text(t->EditSSD, QStringLiteral("500000"));
+        ui.text(t->EditSSI, QStringLiteral("250000"));
+        ui.text(t->EditSSP, QStringLiteral("50000"));
+        ui.text(t->LabelSp, QStringLiteral("500"));
+        ui.check(t->CB_Kassa, false);
     }
 
     void fillRjd()
     {
-        TRjdTab* t = Form1->rjd;
-        ui.text(t->MaskEditRJDTime, QStringLiteral("07:00"));
-        ui.text(t->MaskEditRJDTimeReis, QStringLiteral("07:30"));
-        ui.text(t->EditRJDNumReis, QStringLiteral("001А"));
-        ui.index(t->ComboBoxRJDProg, 1);
-        ui.text(t->EditRJDSSD, QStringLiteral("200000"));
-        ui.text(t->EditRJDSSI, QStringLiteral("100000"));
-        ui.text(t->EditRJDSSP, QStringLiteral("20000"));
-        ui.text(t->LabelSpR, QStringLiteral("200"));
-        ui.check(t->CB_KassaRJD, false);
+        TTravelAccidentTab* t = Form1->rjd;
+        ui.text(t->MaskEditTime, QStringLiteral("07:00"));
+        ui.text(t->MaskEditTimeReis, QStringLiteral("07:30"));
+        ui.text(t->EditNumReis, QStringLiteral("001А"));
+        ui.index(t->ComboBoxProg, 1);
+        ui.text(t->EditSSD, QStringLiteral("200000"));
+        ui.text(t->EditSSI, QStringLiteral("100000"));
+        ui.text(t->EditSSP, QStringLiteral("20000"));
+        ui.text(t->LabelSp, QStringLiteral("200"));
+        ui.check(t->CB_Kassa, false);
     }
 
     void fillVzn()
@@ -851,8 +851,8 @@ TEST_F(SaveWrite, NoReceiptWhenPaidByTransferNorEverForAviaAndRjd)
             : c.tab == DAGO             ? Form1->dago->CB_KassaDAGO
             : c.tab == VZR              ? Form1->vzr->CB_KassaVZR
             : c.tab == NS               ? Form1->ns->CB_KassaNS
-            : c.tab == AVIA             ? Form1->avia->CB_KassaAVIA
-                                        : Form1->rjd->CB_KassaRJD;
+            : c.tab == AVIA             ? Form1->avia->CB_Kassa
+                                        : Form1->rjd->CB_Kassa;
         ui.check(box, c.ticked);
         // The message says "и квитанция" also when none was written.
         vlttest::dialogs().expectMessage(vlt::save::successMessage(c.tab, false));

@@ -75,8 +75,8 @@ public:
                                          f->dago->EditSerDAGO, f->dago->EditNumDAGO, f->dago->MaskEditDAGO,
                                          f->dago->MaskEdit2, f->vzr->EditSerVZR, f->vzr->EditNumVZR,
                                          f->vzr->MaskEditVZR, f->ns->EditSerNS, f->ns->EditNumNS, f->ns->MaskEditNS,
-                                         f->avia->EditSerAVIA, f->avia->EditNumAVIA, f->rjd->EditSerRJD,
-                                         f->rjd->EditNumRJD, f->vzn->EditSerVzn, f->vzn->EditNumVzn,
+                                         f->avia->EditSer, f->avia->EditNum, f->rjd->EditSer,
+                                         f->rjd->EditNum, f->vzn->EditSerVzn, f->vzn->EditNumVzn,
                                          f->vzn->MaskEditKvit};
         for (QLineEdit* e : edits)
             edits_.append({e, e->text()});
@@ -211,7 +211,7 @@ protected:
     {
         TForm1* f = Form1;
         return {f->kasko->data->EditNumKASKO, f->dago->EditNumDAGO, f->vzr->EditNumVZR, f->ns->EditNumNS,
-                f->avia->EditNumAVIA, f->rjd->EditNumRJD, f->vzn->EditNumVzn};
+                f->avia->EditNum, f->rjd->EditNum, f->vzn->EditNumVzn};
     }
 
     // The tab as the frame routine's callers select it: from code, then the routine.

@@ -68,13 +68,13 @@ protected:
 
     static QList<TabUnderTest> tabs()
     {
-        TAviaTab* a = Form1->avia;
-        TRjdTab* r = Form1->rjd;
+        TTravelAccidentTab* a = Form1->avia;
+        TTravelAccidentTab* r = Form1->rjd;
         return {
-            {"AVIA", vlt::calc::AVIA, a->ComboBoxAVIAProg, a->EditAVIASSD, a->EditAVIASSI, a->EditAVIASSP,
-             a->LabelAVIA, a->LabelSpA},
-            {"RJD", vlt::calc::RJD, r->ComboBoxRJDProg, r->EditRJDSSD, r->EditRJDSSI, r->EditRJDSSP, r->LabelRJD,
-             r->LabelSpR},
+            {"AVIA", vlt::calc::AVIA, a->ComboBoxProg, a->EditSSD, a->EditSSI, a->EditSSP,
+             a->LabelPremium, a->LabelSp},
+            {"RJD", vlt::calc::RJD, r->ComboBoxProg, r->EditSSD, r->EditSSI, r->EditSSP, r->LabelPremium,
+             r->LabelSp},
         };
     }
 
@@ -110,9 +110,9 @@ TEST_F(TravelAccidentHandlers, ChoosingSwitchingAndClearingTheProgrammeRewriteTh
         // A new calculation empties the list from code and runs the handler itself.
         t.list->setCurrentIndex(-1);
         if (t.product == vlt::calc::AVIA)
-            Form1->avia->ComboBoxAVIAProgChange();
+            Form1->avia->ComboBoxProgChange();
         else
-            Form1->rjd->ComboBoxRJDProgChange();
+            Form1->rjd->ComboBoxProgChange();
         for (QLineEdit* sum : {t.death, t.disability, t.injury})
             EXPECT_TRUE(sum->text().isEmpty()) << sum->objectName().toStdString();
         EXPECT_EQ(t.kept->text(), QStringLiteral("0"));

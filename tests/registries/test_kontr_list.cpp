@@ -264,9 +264,9 @@ TEST_F(KontrList, PickWritesTheKeyIntoTheLiveRowWithoutPosting)
         {"NS beneficiary", NsBeneficiary, 4, dm->ADOTableDogovorNS, QStringLiteral("Vigodopriobretatel"),
          Form1->ns->DBLookupVigNS, NaturalPerson},
         {"AVIA insured person", AviaInsured, 5, dm->ADOTableDogovorAVIA, QStringLiteral("Zastr"),
-         Form1->avia->DBLookupZastrAVIA, NaturalPerson},
+         Form1->avia->DBLookupZastr, NaturalPerson},
         {"RJD insured person", RjdInsured, 6, dm->ADOTableDogovorRJD, QStringLiteral("Zastr"),
-         Form1->rjd->DBLookupZastrRJD, NaturalPerson},
+         Form1->rjd->DBLookupZastr, NaturalPerson},
     };
     Form1->kasko->calc->ComboBox11->setCurrentIndex(0);
     Form1->kasko->data->DBDateTimeKASKOs->setValue(QDate(2024, 6, 1));
@@ -415,7 +415,7 @@ TEST_F(KontrList, AddAndChangeOpenTheCardOnTheirRow)
     const auto closeCard = [](int result) { FKontrag->QDialog::done(result); };
     // A look-up of a tab holds another counterparty of the same table.
     Dataset* live = liveRow(DataModule20->ADOTableDogovorAVIA);
-    Form1->avia->DBLookupZastrAVIA->setKeyValue(held);
+    Form1->avia->DBLookupZastr->setKeyValue(held);
     FKontrList->show();
     Dataset* k = kontragent();
 
@@ -559,8 +559,8 @@ TEST_F(KontrList, OpenersSetTheirRolesAndHelpOpensItsTopic)
         {"policyholder", [frame] { frame->Button3->click(); }, Policyholder},
         {"KASKO beneficiary", [] { Form1->kasko->data->Button4->click(); }, Beneficiary},
         {"NS beneficiary", [] { Form1->ns->Button10->click(); }, NsBeneficiary},
-        {"AVIA insured person", [] { Form1->avia->Button2->click(); }, AviaInsured},
-        {"RJD insured person", [] { Form1->rjd->Button9->click(); }, RjdInsured},
+        {"AVIA insured person", [] { Form1->avia->pickButton->click(); }, AviaInsured},
+        {"RJD insured person", [] { Form1->rjd->pickButton->click(); }, RjdInsured},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -194,8 +194,8 @@ TEST_F(PanelsOnForm1, EveryTabTakesItsSeriesAndTheSettingsSwitches)
         QLineEdit* edit;
         const char* series;
     } series[] = {
-        {Form1->cargo->EditSerGruz, "Г"},   {Form1->ns->EditSerNS, "НС-00"}, {Form1->avia->EditSerAVIA, "АВИ"},
-        {Form1->rjd->EditSerRJD, "РЖД"},    {Form1->vzn->EditSerVzn, "02"},
+        {Form1->cargo->EditSerGruz, "Г"},   {Form1->ns->EditSerNS, "НС-00"}, {Form1->avia->EditSer, "АВИ"},
+        {Form1->rjd->EditSer, "РЖД"},    {Form1->vzn->EditSerVzn, "02"},
     };
     for (const auto& c : series)
         EXPECT_EQ(c.edit->text(), QString::fromUtf8(c.series)) << c.edit->objectName().toStdString();

@@ -1,7 +1,6 @@
 #include "calc/travel/travel_accident_unit.h"
 
-#include "calc/avia_tab.h"
-#include "calc/rjd_tab.h"
+#include "calc/travel_accident_tab.h"
 #include "calc/save_command.h"
 #include "calc/save_values.h"
 #include "platform/widgets/db_lookup_combo.h"
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <functional>
 
 using vlt::data::Dataset;
 
@@ -39,48 +37,55 @@ ProductFacts travelAccidentFacts(int tab, const QString& table, const QString& p
     return f;
 }
 
-// What differs between the two tabs: their controls, tables and routines.
+// What differs between the two units beside their tab: the print query, the marking routine
+// the Parts name, the snapshot of the save checks and the series of the branch layout.
 struct Passenger {
-    bool avia = true;
-    QString vlt::shell::branch::Series::*series = nullptr; // its series in the branch layout
-    std::function<liverow::Handle()> liveRow;
-    std::function<vlt::widgets::DBLookupCombo*()> insured;
-    std::function<ProductUnit::ReceiptControls()> receipt;
-    std::function<ProductUnit::ReceiptPrint()> receiptPrint;
-    std::function<Dataset*()> query;
+    TTravelAccidentTab* TForm1::*tab = nullptr;
+    Dataset* TDataModule20::*table = nullptr;
+    Dataset* TDataModule20::*query = nullptr;
     void (TForm1::*zap)() = nullptr;
-    std::function<void()> programmeChanged;
+    save::TravelAccidentSnapshot (*snapshot)(TForm1*) = nullptr;
+    QString vlt::shell::branch::Series::*series = nullptr;
+    bool avia = true;
 };
 
 class TTravelAccidentUnit : public ProductUnit {
 public:
-    TTravelAccidentUnit(TForm1* form, const ProductFacts& facts, Passenger p)
-        : ProductUnit(form, facts), p_(std::move(p)) {}
+    TTravelAccidentUnit(TForm1* form, const ProductFacts& facts, const Passenger& p)
+        : ProductUnit(form, facts), p_(p) {}
 
-    liverow::Handle liveRow() const override { return p_.liveRow(); }
-    void applyBranch(const vlt::shell::branch::Layout& l) override { p_.liveRow().series->setText(l.series.*p_.series); }
+    TTravelAccidentTab* t() const { return form_->*p_.tab; }
+
+    Dataset* table() const { return DataModule20->*p_.table; }
+
+    liverow::Handle liveRow() const override { return {table(), t()->EditSer, t()->EditNum}; }
+    void applyBranch(const vlt::shell::branch::Layout& l) override { t()->EditSer->setText(l.series.*p_.series); }
     void markRequired() override { (form_->*p_.zap)(); }
     // The premium is the chosen programme's.
-    void compute() override { p_.programmeChanged(); }
+    void compute() override { t()->ComboBoxProgChange(); }
 
     save::Verdict checkSave() override
     {
-        return save::checkTravelAccident(p_.avia ? save::aviaSnapshot(form_) : save::rjdSnapshot(form_),
-                                         save::context(form_, tab()));
+        return save::checkTravelAccident(p_.snapshot(form_), save::context(form_, tab()));
     }
     QList<save::Source> saveSources() const override { return save::passengerSources(form_, tab()); }
-    ReceiptControls receiptControls() const override { return p_.receipt(); }
+    ReceiptControls receiptControls() const override { return {t()->EditKvit, t()->CB_Kassa, nullptr}; }
 
     void emptyPendingKeys() override
     {
         ProductUnit::emptyPendingKeys();
-        p_.insured()->setKeyValue(0);
+        t()->DBLookupZastr->setKeyValue(0);
     }
 
     void reopen(Dataset* row) override { calc::reopen::passenger(form_, row, p_.avia); }
 
-    Dataset* policyQuery() const override { return p_.query(); }
-    ReceiptPrint receiptPrint() const override { return p_.receiptPrint(); }
+    Dataset* policyQuery() const override { return DataModule20->*p_.query; }
+    // Its receipt is paid in cash only.
+    ReceiptPrint receiptPrint() const override
+    {
+        return {table(), policyQuery(), QStringLiteral("t1_"), t()->EditSer, t()->EditNum, t()->DBDateTimeDate,
+                t()->EditKvit, nullptr, t()->LabelSp->text(), t()->EditNum};
+    }
 
 private:
     Passenger p_;
@@ -102,43 +107,16 @@ const ProductFacts& rjdFacts()
 
 ProductUnit* makeAviaUnit(TForm1* form)
 {
-    TAviaTab* t = form->avia;
-    Passenger p;
-    p.avia = true;
-    p.series = &vlt::shell::branch::Series::avia;
-    p.liveRow = [t] { return liverow::Handle{DataModule20->ADOTableDogovorAVIA, t->EditSerAVIA, t->EditNumAVIA}; };
-    p.insured = [t] { return t->DBLookupZastrAVIA; };
-    p.receipt = [t] { return ProductUnit::ReceiptControls{t->EditKvitAVIA, t->CB_KassaAVIA, nullptr}; };
-    p.query = [] { return DataModule20->ADOQueryAVIA; };
-    // Its receipt is paid in cash only.
-    p.receiptPrint = [t] {
-        return ProductUnit::ReceiptPrint{DataModule20->ADOTableDogovorAVIA, DataModule20->ADOQueryAVIA, QStringLiteral("t1_"),
-                                         t->EditSerAVIA, t->EditNumAVIA, t->DBDateTimeAVIADate, t->EditKvitAVIA, nullptr,
-                                         t->LabelSpA->text(), t->EditNumAVIA};
-    };
-    p.zap = &TForm1::ZapAVIA;
-    p.programmeChanged = [t] { t->ComboBoxAVIAProgChange(); };
-    return new TTravelAccidentUnit(form, aviaFacts(), std::move(p));
+    return new TTravelAccidentUnit(form, aviaFacts(),
+                                   {&TForm1::avia, &TDataModule20::ADOTableDogovorAVIA, &TDataModule20::ADOQueryAVIA, &TForm1::ZapAVIA, save::aviaSnapshot,
+                                    &vlt::shell::branch::Series::avia, true});
 }
 
 ProductUnit* makeRjdUnit(TForm1* form)
 {
-    TRjdTab* t = form->rjd;
-    Passenger p;
-    p.avia = false;
-    p.series = &vlt::shell::branch::Series::rjd;
-    p.liveRow = [t] { return liverow::Handle{DataModule20->ADOTableDogovorRJD, t->EditSerRJD, t->EditNumRJD}; };
-    p.insured = [t] { return t->DBLookupZastrRJD; };
-    p.receipt = [t] { return ProductUnit::ReceiptControls{t->EditKvitRJD, t->CB_KassaRJD, nullptr}; };
-    p.query = [] { return DataModule20->ADOQueryRJD; };
-    p.receiptPrint = [t] {
-        return ProductUnit::ReceiptPrint{DataModule20->ADOTableDogovorRJD, DataModule20->ADOQueryRJD, QStringLiteral("t1_"),
-                                         t->EditSerRJD, t->EditNumRJD, t->DBDateTimeRJDDate, t->EditKvitRJD, nullptr,
-                                         t->LabelSpR->text(), t->EditNumRJD};
-    };
-    p.zap = &TForm1::ZapRJD;
-    p.programmeChanged = [t] { t->ComboBoxRJDProgChange(); };
-    return new TTravelAccidentUnit(form, rjdFacts(), std::move(p));
+    return new TTravelAccidentUnit(form, rjdFacts(),
+                                   {&TForm1::rjd, &TDataModule20::ADOTableDogovorRJD, &TDataModule20::ADOQueryRJD, &TForm1::ZapRJD, save::rjdSnapshot,
+                                    &vlt::shell::branch::Series::rjd, false});
 }
 
 } // namespace vlt::calc
