@@ -5,8 +5,8 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/form1.h"
-#include "shell/main_window_rules.h"
+#include "calc/form1.h"
+#include "rules/shell/main_window_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "calc/reopen.h"
 #include "rules/registries/journal_rules.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QAbstractButton>

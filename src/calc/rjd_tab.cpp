@@ -2,7 +2,7 @@
 
 #include "calc/travel_accident_tab.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 TRjdTab::TRjdTab(TForm1* form, QWidget* sheet) : QObject(form), form_(form), sheet_(sheet)

@@ -1,6 +1,6 @@
 // The branch layout of the main window: Panels reads the subdivision's settings and the
 // contract kinds, asks branch_layout what the branch wants and applies it.
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"

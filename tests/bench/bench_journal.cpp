@@ -13,7 +13,7 @@
 #include "registries/journal.h"
 #include "rules/registries/journal_rules.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 

@@ -12,7 +12,7 @@
 #include "rules/printing/form_offsets.h"
 #include "shell/branch_layout.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_once.h"

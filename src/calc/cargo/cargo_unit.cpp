@@ -1,7 +1,7 @@
 #include "calc/cargo/cargo_unit.h"
 
 #include "calc/cargo_tab.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QLineEdit>
 

@@ -7,7 +7,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

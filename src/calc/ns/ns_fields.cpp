@@ -2,7 +2,7 @@
 
 #include "calc/ns_tab.h"
 #include "platform/data/dataset.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QComboBox>
 

@@ -7,7 +7,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "calc/reopen.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

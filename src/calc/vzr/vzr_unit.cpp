@@ -5,7 +5,7 @@
 #include "calc/vzr_tab.h"
 #include "calc/reopen.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>
