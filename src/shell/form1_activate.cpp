@@ -1,5 +1,5 @@
-// The main window's creation handler and its activation handler, the point where the
-// program re-synchronises itself with the database and its settings.
+// The main window's activation handler, the point where the program re-synchronises itself
+// with the database and its settings. Start-up installs it (shell/program.cpp).
 #include "calc/form1.h"
 
 #include "calc/dago_tab.h"
