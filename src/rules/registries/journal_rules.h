@@ -5,6 +5,7 @@
 // bound prefix pattern (:pSearch); nothing typed by the user ever becomes statement text.
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -29,6 +30,19 @@ std::optional<Listing> listing(int kind);
 // The whole statement of a kind's listing, ordered by Kod; with search, the rows whose field
 // starts with :pSearch. A kind without search (NS, AVIA, RJD) ignores the request.
 QString statement(int kind, std::optional<SearchField> search = std::nullopt);
+// What the journal's grid reads: the listing without its order (the grid reads it in pages on
+// Kod, or on a column and Kod), the statement that counts the same rows, and the values of
+// the search's parameters (the period's :pDateNach and :pDateKon are the caller's). A prefix
+// search adds the range of an index where it gives the same rows: the number's index when the
+// text has no letters with case, the policyholder's FIOOrder (holderKeyed: the database has
+// it) when the text holds no letters but ASCII and Russian. None for the cargo kind.
+struct ListingQuery {
+    QString sql;
+    QString countSql;
+    QVariantMap params;
+};
+std::optional<ListingQuery> listingQuery(int kind, std::optional<SearchField> search, const QString& typed,
+                                         bool holderKeyed);
 // Whether the kind can be searched at all.
 bool searchable(int kind);
 
