@@ -240,9 +240,11 @@ void TFDSList::GridDS()
     DSListVid = chosen;
     const QString typed = Edit1->text();
     const bool search = !typed.isEmpty() && journal::searchable(chosen);
-    const auto lq = journal::listingQuery(
-        chosen, search ? std::optional(journal::SearchField(ComboBox3->currentIndex())) : std::nullopt, typed,
-        holderKeyed());
+    const auto field = search ? std::optional(journal::SearchField(ComboBox3->currentIndex())) : std::nullopt;
+    auto lq = journal::listingQuery(chosen, field, typed, holderKeyed());
+    if (!lq->probeSql.isEmpty()
+        && DataModule20->ADOConnection1->scalar(lq->probeSql, lq->params).toInt() >= journal::kIndexedAtMost)
+        lq = journal::listingQuery(chosen, field, typed, holderKeyed(), false);
     Dataset* q = grid();
     q->close();
     q->setSql(lq->sql);

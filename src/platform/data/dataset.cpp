@@ -543,7 +543,7 @@ void Dataset::refresh()
     if (isQuery()) {
         const int keep = pos_;
         openQuery();
-        const int n = query_.size();
+        const int n = count();
         setCurrent(n == 0 ? -1 : std::min(std::max(keep, 0), n - 1), false);
     } else {
         const bool had = hasRow_;

@@ -131,7 +131,7 @@ QString statement(int kind, std::optional<SearchField> search)
 }
 
 std::optional<ListingQuery> listingQuery(int kind, std::optional<SearchField> search, const QString& typed,
-                                         bool holderKeyed)
+                                         bool holderKeyed, bool indexed)
 {
     const KindListing* s = listingOf(kind);
     if (!s)
@@ -140,16 +140,23 @@ std::optional<ListingQuery> listingQuery(int kind, std::optional<SearchField> se
     QString where = kPeriod;
     QString countFrom = QStringLiteral("FROM %1 AS T ").arg(QLatin1String(s->table));
     if (search && s->searchHolder && !typed.isEmpty()) {
-        where += likeCondition(*s, *search);
-        q.params.insert(QStringLiteral("pSearch"), prefixPattern(typed));
         const bool byNumber = *search == SearchField::Number;
         if (foldsLikeKey(typed, byNumber) && (byNumber || holderKeyed)) {
+            // The range holds exactly the texts the prefix match would take: no LIKE per row.
+            // Unindexed ("+"), the comparison still beats folding every row's text.
             const QString key = byNumber ? searchColumn(*s, *search) : searchColumn(*s, *search) + QStringLiteral("Order");
-            where += QStringLiteral(" AND %1 >= :pFrom AND %1 < :pTo").arg(key);
+            where += QStringLiteral(" AND %1%2 >= :pFrom AND %1%2 < :pTo").arg(indexed ? QString() : QStringLiteral("+"), key);
+            if (byNumber && indexed)
+                q.probeSql = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE Num >= :pFrom AND Num < :pTo LIMIT %2)")
+                                 .arg(QLatin1String(s->table))
+                                 .arg(kIndexedAtMost);
             const QString from = byNumber ? typed : typed.toLower();
             q.params.insert(QStringLiteral("pFrom"), from);
             // Past every text that starts with from: the last code point sorts above all.
             q.params.insert(QStringLiteral("pTo"), from + QString::fromUcs4(U"\U0010FFFF"));
+        } else {
+            where += likeCondition(*s, *search);
+            q.params.insert(QStringLiteral("pSearch"), prefixPattern(typed));
         }
         if (!byNumber) {
             const QString alias = QString(QLatin1String(s->searchHolder)).section(QLatin1Char('.'), 0, 0);
