@@ -82,7 +82,6 @@ inline constexpr Conv check{Save::Check, Show::Check};
 inline constexpr Conv key{Save::Key, Show::Key};
 inline constexpr Conv date{Save::Date, Show::Date};
 inline constexpr Conv time{Save::Time, Show::HhMm};
-inline constexpr Conv shownTime{Save::None, Show::HhMm};
 inline constexpr Conv savedNumber{Save::Number, Show::None};
 inline constexpr Conv savedIndex{Save::Index, Show::None};
 inline constexpr Conv savedText{Save::Text, Show::None};
