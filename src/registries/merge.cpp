@@ -62,6 +62,16 @@ std::vector<int> positions(const Statement& st, const QStringList& names)
     return p;
 }
 
+// "SELECT *" without the generated columns: a sorting key computed for every row read cost
+// more than reading the row.
+QString selectStored(Connection& c, const QString& table)
+{
+    QStringList cols;
+    for (const vlt::data::ColumnInfo& col : c.tableInfo(table).columns)
+        cols << vlt::data::quoteName(col.name);
+    return QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1Char(',')), table);
+}
+
 QString insertText(const QString& table, const QStringList& cols)
 {
     const QStringList marks(cols.size(), QStringLiteral("?"));
@@ -351,6 +361,14 @@ private:
     int kontragentSet_[2] = {-1, -1}, ztsSet_ = -1;
     void flush(const QString& table);
     void flushAll();
+    QHash<QString, QString> selects_;
+    const QString& sourceSelect(const QString& table)
+    {
+        auto it = selects_.find(table);
+        if (it == selects_.end())
+            it = selects_.insert(table, selectStored(s_, table));
+        return *it;
+    }
     void commitGroup(std::optional<Transaction>& group);
     void forgetDerived();
 };
@@ -495,7 +513,7 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
 {
     if (isNull(key))
         return {};
-    const QString one = QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;");
+    const QString one = sourceSelect(QStringLiteral("Kontragent")) + QStringLiteral(" WHERE Kontragent.Kod=:pKod;");
     const QVariantMap* keys = nullptr;
     std::optional<rules::Search> search;
     if (key.typeId() == QMetaType::LongLong) {
@@ -503,7 +521,7 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
         // found in the target without reading their whole row.
         if (!sourceKeys_) {
             sourceKeys_.emplace();
-            Statement all(s_, QStringLiteral("SELECT * FROM Kontragent"));
+            Statement all(s_, sourceSelect(QStringLiteral("Kontragent")));
             const std::vector<int> at = positions(all, allCounterpartyColumns_);
             const int kod = all.columnIndex(QStringLiteral("Kod"));
             all.exec();
@@ -564,7 +582,7 @@ QVariant Merger::vehicle(const QVariant& key)
         if (const auto it = vehicles_.constFind(key.toLongLong()); it != vehicles_.cend())
             return *it;
     }
-    Statement& q = source(QStringLiteral("SELECT * FROM ZTS WHERE ZTS.Kod=:pKod;"));
+    Statement& q = source(sourceSelect(QStringLiteral("ZTS")) + QStringLiteral(" WHERE ZTS.Kod=:pKod;"));
     q.bind(QStringLiteral("pKod"), key).exec();
     if (!q.next()) {
         rowLog_ << rules::unknownKey(QStringLiteral("Объект страхования"), key, rowPrefix_, rowSeries_, rowNumber_);
@@ -685,7 +703,7 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         log(p.noneFound);
         return true;
     }
-    Statement rows(s_, QStringLiteral("SELECT * FROM %1 WHERE %1.Del=0 ORDER BY Kod;").arg(p.table));
+    Statement rows(s_, sourceSelect(p.table) + QStringLiteral(" WHERE %1.Del=0 ORDER BY Kod;").arg(p.table));
 
     // The target row: the set columns, then every other source column the target has, by name.
     const vlt::data::TableInfo& info = t_.tableInfo(p.table);
