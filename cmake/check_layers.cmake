@@ -1,22 +1,22 @@
 # Fails the build when a source file includes a header of a layer it may not use.
-# Run with -DROOT=<source dir>. Each folder of src/ lists the folders its includes may name.
+# Run with -DROOT=<source dir>. Each folder of src/ lists the folders its includes may name;
+# each folder is one library, and the libraries link in this order without a cycle:
 #
-#   platform <- rules <- app <- registries <- calc, shell <- printing, exchange
+#   platform <- rules <- app <- registries <- calc <- printing, exchange <- shell
 #
-# One known exception remains: shell, calc, printing and exchange are one target (vltcore).
-# calc and shell include each other (the main window holds the tabs and some of its routines
-# are the tabs'), and the main window's frame and start-up reach printing and exchange, which
-# read the tabs. Within it, calc still may not reach printing, and printing and exchange not
-# each other.
+# calc holds the main window and the tabs; what they need of printing, exchange or start-up
+# is a hook that shell installs (calc/subsystem_hooks.h). printing and exchange do not know
+# each other. The link checks (link_check_<library>) catch what includes cannot: a routine
+# declared below and defined above.
 set(allowed_platform "platform")
 set(allowed_rules "rules;platform/text.h")
 set(allowed_installer "installer;platform")
 set(allowed_app "app;rules;platform")
 set(allowed_registries "registries;app;rules;platform")
-set(allowed_calc "calc;shell;exchange/underwriter_mail.h;registries;app;rules;platform")
-set(allowed_shell "shell;calc;printing;exchange;registries;app;rules;platform")
-set(allowed_printing "printing;shell;calc;registries;app;rules;platform")
-set(allowed_exchange "exchange;shell;calc;registries;app;rules;platform")
+set(allowed_calc "calc;registries;app;rules;platform")
+set(allowed_printing "printing;calc;registries;app;rules;platform")
+set(allowed_exchange "exchange;calc;registries;app;rules;platform")
+set(allowed_shell "shell;printing;exchange;calc;registries;app;rules;platform")
 
 cmake_policy(SET CMP0057 NEW)
 set(errors "")

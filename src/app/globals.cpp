@@ -13,17 +13,6 @@ bool UploadKASKORequest = false;
 bool UploadVZRRequest = false;
 bool UploadVznosRequest = false;
 
-const QStringList MesRod = {
-    QStringLiteral("января"), QStringLiteral("февраля"), QStringLiteral("марта"),
-    QStringLiteral("апреля"), QStringLiteral("мая"), QStringLiteral("июня"),
-    QStringLiteral("июля"), QStringLiteral("августа"), QStringLiteral("сентября"),
-    QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря")};
-
-const QStringList DenNed = {
-    QStringLiteral("воскресенье"), QStringLiteral("понедельник"), QStringLiteral("вторник"),
-    QStringLiteral("среда"), QStringLiteral("четверг"), QStringLiteral("пятница"),
-    QStringLiteral("суббота")};
-
 namespace vlt {
 QString versionText(int v)
 {

@@ -17,9 +17,6 @@ extern QString PrefixKASKO;
 extern bool UploadKASKORequest;
 extern bool UploadVZRRequest;
 extern bool UploadVznosRequest;
-// Month names in the genitive, January first; weekday names, Sunday first.
-extern const QStringList MesRod;
-extern const QStringList DenNed;
 
 namespace vlt {
 // The program's own version, 208384, shown as "2.08.384".

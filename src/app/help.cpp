@@ -32,4 +32,27 @@ bool openTopic(const QString& topic) { return open(topic, kTopicMissing); }
 
 bool openHelp() { return open(kIndex, kHelpMissing); }
 
+QString documentPath(const QString& programFolder, const QString& file)
+{
+    const QString exact = programFolder + file;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("doc") || suffix == QLatin1String("xls")) {
+        const QString newer = exact + QLatin1Char('x');
+        if (QFileInfo(newer).isFile())
+            return newer;
+    }
+    return {};
+}
+
+void openProgramDocument(const QString& file, const QString& missing)
+{
+    const QString path = documentPath(program::programFolder(), file);
+    if (path.isEmpty())
+        dlg::message(missing);
+    else
+        shell::openFile(path);
+}
+
 } // namespace vlt::help

@@ -1,6 +1,7 @@
 #pragma once
 // The program's help: HTML pages in the folder help/ of the program folder, opened in the
-// desktop's browser at the topic's anchor ("raschet.html#r_kasko").
+// desktop's browser at the topic's anchor ("raschet.html#r_kasko"), and the documents of the
+// program folder (rules, forms) opened with the desktop's program.
 #include <QString>
 
 namespace vlt::help {
@@ -15,5 +16,14 @@ inline const QString kHelpMissing = QStringLiteral("Не обнаружен фа
 bool openTopic(const QString& topic);
 // Opens the whole help at its start page; missing: "Не обнаружен файл справки!".
 bool openHelp();
+
+// The document to open for a file of the help menu (relative to the program folder): the file
+// itself, or the newer office format of the same name (KASKOSpb.docx for KASKOSpb.doc); empty
+// when neither exists.
+QString documentPath(const QString& programFolder, const QString& file);
+
+// Opens a document of the program folder with the desktop's program, or shows `missing` when
+// it is not there.
+void openProgramDocument(const QString& file, const QString& missing);
 
 } // namespace vlt::help

@@ -15,7 +15,7 @@
 #include "platform/widgets/radio_group.h"
 #include "app/data_module.h"
 #include "rules/shell/date_routines.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

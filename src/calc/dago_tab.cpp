@@ -6,9 +6,9 @@
 #include "platform/widgets/form_builder.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
+#include "calc/form1.h"
 #include "rules/dago/dago_premium.h"
-#include "shell/form1.h"
-#include "shell/main_window_rules.h"
+#include "rules/shell/main_window_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

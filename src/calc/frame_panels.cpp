@@ -5,7 +5,7 @@
 #include "platform/widgets/form_builder.h"
 #include "platform/widgets/image_button.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QEvent>

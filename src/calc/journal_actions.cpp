@@ -16,13 +16,14 @@
 #include "calc/reopen.h"
 #include "rules/registries/journal_rules.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QTabWidget>
 
 namespace vlt::calc::actions {
@@ -77,6 +78,37 @@ Dataset* source(int kind, const QVariant& kod)
     return q->isEmpty() ? nullptr : q;
 }
 
+// The columns a contract entered on the basis does not take from the saved one: the tab
+// keeps what it shows there, or the entry sets it afresh below.
+QSet<QString> notTaken(int kind)
+{
+    const auto set = [](std::initializer_list<const char*> columns) {
+        QSet<QString> s;
+        for (const char* c : columns)
+            s.insert(QLatin1String(c));
+        return s;
+    };
+    switch (kind) {
+    case journal::KASKO:
+        return set({"Num", "SrokSTime", "Date", "SrokSDate", "SrokPo", "Bezubyt", "STODilera", "PrNTS", "SP2", "SP2Date",
+                    "SP3", "SP3Date", "SP4", "SP4Date", "PriznakDog", "SerOsn", "Osn", "DateOsn", "Kbm", "IndCat",
+                    "VarRas", "Kassa", "Kvit", "IndPrVD", "IndPrOpl"});
+    case journal::DAGO:
+        return set({"Num", "DSTime", "Date", "SrokSTime", "SrokSDate", "SrokPo", "DogOSAGODate", "DateOSAGOS",
+                    "DateOSAGOPo", "NumOSAGO", "StrahOSAGO", "PriznakDog", "Osn", "Kassa", "Kvit", "PolisKASKO"});
+    case journal::VZR:
+        return set({"Num", "DSTime", "Date", "Dni", "Kassa", "Kvit"});
+    case journal::NS:
+        return set({"Num", "DSTime", "Date", "SrokSDate", "SrokPo", "Dni", "SP1", "SP2", "SP2Date", "Tarif", "K1", "K2",
+                    "K3", "K4", "K5", "PrKK", "Skidka", "ItogTarif", "Kassa", "Kvit"});
+    case journal::AVIA:
+    case journal::RJD:
+        return set({"Num", "Date", "SrokSTime", "SrokSDate", "SrokPo", "NumReis", "DateReis", "TimeReis", "NumTick",
+                    "Kassa", "Kvit"});
+    default: return {};
+    }
+}
+
 } // namespace
 
 void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& sign)
@@ -125,8 +157,8 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
     if (kind == journal::KASKO || kind == journal::NS)
         key("Vigodopriobretatel");
 
-    // The terms come over as a reopening shows them; then what a new contract may not keep.
-    reopen::copyRow(form, tab, src);
+    // The terms come over as a reopening shows them; then what a new contract sets afresh.
+    reopen::copyRow(form, tab, src, notTaken(kind));
     const QString serOld = src->asString(QStringLiteral("Seriya"));
     const QString numOld = src->asString(QStringLiteral("Num"));
     switch (kind) {
@@ -147,10 +179,10 @@ void enterOnBasis(TForm1* form, int kind, const QVariant& kod, const QVariant& s
         if (auto* d = qobject_cast<vlt::widgets::DBDateEdit*>(named(form, "DBDTOsnKASKO")))
             d->setValue(src->asDate(QStringLiteral("Date")));
         index(form, "CB_VarDS", int(src->asInt(QStringLiteral("VarStrah"))));
-        for (const char* n : {"Edit82", "Edit33", "Edit34"})
-            text(form, n, QString());
         break;
     case journal::DAGO:
+        if (auto* b = qobject_cast<QAbstractButton*>(named(form, "CheckBox41")))
+            b->setChecked(src->asBool(QStringLiteral("RuSP")));
         text(form, "EditNumDAGO", QString());
         today(form, {"DBDateTimeDAGODate", "DBDateTimeDAGOs", "DBDateTimeDAGOOSAGO", "DBDateTimeDAGOOSs",
                      "DBDateTimeDAGOOSpo"});

@@ -1,6 +1,6 @@
 #include "calc/kasko_data_page.h"
 
-#include "exchange/underwriter_mail.h"
+#include "calc/subsystem_hooks.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"
@@ -10,7 +10,7 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>
@@ -414,7 +414,7 @@ void TKaskoDataPage::buildCheckPage(QWidget* page)
                        static_cast<QWidget*>(GroupBox4)})
         w->hide();
     connect(Button6, &QPushButton::clicked, this, vlt::guarded([this](bool) {
-        vlt::exchange::Button6Click(EditMail->text(), Memo3->toPlainText());
+        vlt::calc::hooks::sendToUnderwriter(EditMail->text(), Memo3->toPlainText());
     }));
     connect(DriveComboBox1, &QComboBox::activated, this, vlt::guarded([this](int) { DriveComboBox1Change(); }));
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, vlt::guarded([this](QListWidgetItem* item) {

@@ -4,7 +4,7 @@
 #include "calc/kasko_data_page.h"
 #include "platform/errors.h"
 #include "platform/widgets/radio_group.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

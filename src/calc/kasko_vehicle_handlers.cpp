@@ -17,7 +17,7 @@
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

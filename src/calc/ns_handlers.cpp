@@ -25,7 +25,7 @@
 #include "registries/pick_roles.h"
 #include "app/data_module.h"
 #include "rules/shell/date_routines.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
-#include "shell/main_window_rules.h"
+#include "calc/form1.h"
+#include "rules/shell/main_window_rules.h"
 #include "app/windows.h"
 
 #include <QAbstractItemView>

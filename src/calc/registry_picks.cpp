@@ -26,7 +26,7 @@
 #include "calc/kasko/kasko_controls.h"
 #include "app/data_module.h"
 #include "rules/shell/date_routines.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QAction>

@@ -30,7 +30,7 @@
 #include "registries/pick_roles.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include "platform/errors.h"
@@ -72,18 +72,36 @@ QWidget* control(TForm1* form, const char* name)
 
 // ---- per kind, from the tab's field table (the tabs' units call them)
 
-void kasko(TForm1* form, Dataset* r) { fields::reopen(calc::kaskoFields(), fields::Controls(form, calc::KASKO), r); }
-void dago(TForm1* form, Dataset* r) { fields::reopen(calc::dagoFields(), fields::Controls(form, calc::DAGO), r); }
-void vzr(TForm1* form, Dataset* r) { fields::reopen(calc::vzrFields(), fields::Controls(form, calc::VZR), r); }
-void ns(TForm1* form, Dataset* r) { fields::reopen(calc::nsFields(), fields::Controls(form, calc::NS), r); }
+namespace {
 
-void passenger(TForm1* form, Dataset* r, bool avia)
+const fields::Table* tableOf(int tab)
 {
-    const int tab = avia ? calc::AVIA : calc::RJD;
-    fields::reopen(calc::travelFields(tab), fields::Controls(form, tab), r);
+    switch (tab) {
+    case calc::KASKO: return &calc::kaskoFields();
+    case calc::DAGO: return &calc::dagoFields();
+    case calc::VZR: return &calc::vzrFields();
+    case calc::NS: return &calc::nsFields();
+    case calc::AVIA:
+    case calc::RJD: return &calc::travelFields(tab);
+    case calc::Vzn: return &calc::receiptFields();
+    default: return nullptr;
+    }
 }
 
-void receipt(TForm1* form, Dataset* r) { fields::reopen(calc::receiptFields(), fields::Controls(form, calc::Vzn), r); }
+void copy(TForm1* form, int tab, Dataset* r, const QSet<QString>& leftOut = {})
+{
+    if (const fields::Table* t = tableOf(tab))
+        fields::reopen(*t, fields::Controls(form, tab), r, leftOut);
+}
+
+} // namespace
+
+void kasko(TForm1* form, Dataset* r) { copy(form, calc::KASKO, r); }
+void dago(TForm1* form, Dataset* r) { copy(form, calc::DAGO, r); }
+void vzr(TForm1* form, Dataset* r) { copy(form, calc::VZR, r); }
+void ns(TForm1* form, Dataset* r) { copy(form, calc::NS, r); }
+void passenger(TForm1* form, Dataset* r, bool avia) { copy(form, avia ? calc::AVIA : calc::RJD, r); }
+void receipt(TForm1* form, Dataset* r) { copy(form, calc::Vzn, r); }
 
 namespace {
 
@@ -119,6 +137,8 @@ void copyRow(TForm1* form, int tab, Dataset* row)
     if (calc::ProductUnit* unit = form->unit(tab))
         unit->reopen(row);
 }
+
+void copyRow(TForm1* form, int tab, Dataset* row, const QSet<QString>& leftOut) { copy(form, tab, row, leftOut); }
 
 void fillPersons(TForm1* form, int kind, const QVariant& kod, bool markHolder)
 {

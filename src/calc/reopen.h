@@ -4,6 +4,8 @@
 // grid in their saved order, and the tab's flags say whether it is viewed or changed.
 //
 //   vlt::calc::reopen::openContract(Form1, kind, kod, Mode::View);
+#include <QSet>
+#include <QString>
 #include <QVariant>
 
 class TForm1;
@@ -20,6 +22,8 @@ void openContract(TForm1* form, int kind, const QVariant& kod, Mode mode);
 // The stored values of a contract row (a table's or a query's current row) into the
 // controls of the tab, in the copy's order, with the tab's routines between.
 void copyRow(TForm1* form, int tab, vlt::data::Dataset* row);
+// The same copy but for the columns left out, whose controls keep what the tab showed.
+void copyRow(TForm1* form, int tab, vlt::data::Dataset* row, const QSet<QString>& leftOut);
 
 // The copy of each kind, in its order (a tab's unit calls its own).
 void kasko(TForm1* form, vlt::data::Dataset* row);

@@ -1,7 +1,7 @@
 // Required-field marking of the product tabs: each routine reads its tab into the state of
 // required_rules and paints every input with its mark; the cash-desk boxes; and the leaving
 // of the inputs that runs the routines.
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"

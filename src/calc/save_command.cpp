@@ -39,7 +39,7 @@
 #include "platform/widgets/time_edit.h"
 #include "rules/saving/number_match.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 

@@ -13,7 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QScrollArea>

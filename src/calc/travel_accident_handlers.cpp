@@ -8,7 +8,7 @@
 #include "rules/travel/travel_accident_premium.h"
 #include "platform/errors.h"
 #include "platform/widgets/image_button.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QComboBox>
 #include <QLabel>

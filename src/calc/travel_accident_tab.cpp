@@ -7,7 +7,7 @@
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/form_builder.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "platform/widgets/string_grid.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
+#include "calc/form1.h"
 #include "rules/vzr/vzr_premium.h"
-#include "shell/form1.h"
 #include "app/windows.h"
 
 #include <QAbstractItemView>

@@ -2,7 +2,7 @@
 
 #include "exchange/export_run.h"
 #include "exchange/xml_bord.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QFrame>

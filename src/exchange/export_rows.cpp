@@ -68,24 +68,8 @@ public:
             return vlt::text::general(x.toDouble());
         return x.toString();
     }
-    Num num(const char* name) const
-    {
-        const QVariant x = v(name);
-        if (x.isNull())
-            return std::nullopt;
-        bool ok = false;
-        const double d = x.toDouble(&ok);
-        return ok ? Num(d) : std::nullopt;
-    }
-    Int integer(const char* name) const
-    {
-        const QVariant x = v(name);
-        if (x.isNull())
-            return std::nullopt;
-        bool ok = false;
-        const qint64 i = x.toLongLong(&ok);
-        return ok ? Int(i) : std::nullopt;
-    }
+    Num num(const char* name) const { return number<double>(name, &QVariant::toDouble); }
+    Int integer(const char* name) const { return number<qint64>(name, &QVariant::toLongLong); }
     int code(const char* name) const { return int(integer(name).value_or(0)); }
     bool flag(const char* name) const { return integer(name).value_or(0) != 0; }
     QDate date(const char* name) const { return isoDate(v(name).toString()); }
@@ -106,6 +90,18 @@ public:
     }
 
 private:
+    // NULL, or a value that is no number, gives none.
+    template <class T>
+    std::optional<T> number(const char* name, T (QVariant::*to)(bool*) const) const
+    {
+        const QVariant x = v(name);
+        if (x.isNull())
+            return std::nullopt;
+        bool ok = false;
+        const T n = (x.*to)(&ok);
+        return ok ? std::optional<T>(n) : std::nullopt;
+    }
+
     const QSqlQuery& q_;
     mutable QHash<const char*, int> index_;
 };
@@ -222,6 +218,38 @@ Party party(const Row& r, bool beneficiary)
     return x;
 }
 
+// The persons of every contract taken, read at once and grouped by contract key in their
+// saved order; the query's first column is that key.
+template <class Person, class Make>
+QHash<qint64, QList<Person>> personsByContract(data::Connection& c, const QString& sql, const Selection& s, Make make)
+{
+    QHash<qint64, QList<Person>> out;
+    QSqlQuery q = c.run(sql, params(s));
+    const Row r(q);
+    while (q.next())
+        out[r.integer("DogStrah").value_or(0)].append(make(r));
+    return out;
+}
+
+// Every row of the query as a T (its key first, the rest by fill), with the fingerprint of
+// the table's own columns.
+template <class T, class Fill>
+Rows<T> readRows(data::Connection& c, const QString& table, const QString& sql, const Selection& s, Fill fill)
+{
+    const TableShape sh = shape(c, table);
+    Rows<T> out;
+    QSqlQuery q = c.run(sql, params(s));
+    const Row r(q);
+    while (q.next()) {
+        T x;
+        x.kod = r.integer("Kod").value_or(0);
+        fill(r, x);
+        out.saved.insert(x.kod, fingerprint(q, sh.columns, sh.mark));
+        out.rows.append(std::move(x));
+    }
+    return out;
+}
+
 } // namespace
 
 QString tableOf(int kind)
@@ -236,25 +264,19 @@ QString tableOf(int kind)
 
 Rows<KaskoContract> readKasko(data::Connection& c, const Selection& s)
 {
-    const TableShape sh = shape(c, QStringLiteral("DogovorKASKO"));
     const QString cond = where(s, "K");
-    Rows<KaskoContract> out;
-
-    // Drivers of every contract taken, read at once and grouped by contract.
-    QHash<qint64, QList<KaskoDriver>> drivers;
-    {
-        QSqlQuery q = c.run(QStringLiteral(
-            "SELECT L.DogStrah, P.FIO, P.DataR, P.SerVU, P.VodUdostov, P.DataVU, P.DataStaz\n"
-            "FROM Lica L INNER JOIN Kontragent P ON P.Kod = L.Kontr\n"
-            "WHERE L.VidDog = 1 AND L.Del = 0 AND L.DogStrah IN (SELECT K.Kod FROM DogovorKASKO K WHERE %1)\n"
-            "ORDER BY L.DogStrah, L.Kod").arg(cond), params(s));
-        const Row r(q);
-        while (q.next())
-            drivers[r.integer("DogStrah").value_or(0)].append(
-                {r.text("FIO"), r.date("DataR"), r.text("SerVU"), r.text("VodUdostov"), r.date("DataVU"), r.date("DataStaz")});
-    }
-
-    QSqlQuery q = c.run(QStringLiteral(
+    const auto drivers = personsByContract<KaskoDriver>(
+        c,
+        QStringLiteral("SELECT L.DogStrah, P.FIO, P.DataR, P.SerVU, P.VodUdostov, P.DataVU, P.DataStaz\n"
+                       "FROM Lica L INNER JOIN Kontragent P ON P.Kod = L.Kontr\n"
+                       "WHERE L.VidDog = 1 AND L.Del = 0 AND L.DogStrah IN (SELECT K.Kod FROM DogovorKASKO K WHERE %1)\n"
+                       "ORDER BY L.DogStrah, L.Kod")
+            .arg(cond),
+        s, [](const Row& r) {
+            return KaskoDriver{r.text("FIO"), r.date("DataR"), r.text("SerVU"), r.text("VodUdostov"), r.date("DataVU"),
+                               r.date("DataStaz")};
+        });
+    const QString sql = QStringLiteral(
         "SELECT K.*%1%2,\n"
         " Z.VIN AS Z_VIN, Z.TS AS Z_TS, Z.GodV AS Z_GodV, Z.RegZnak AS Z_RegZnak, Z.PTS_S AS Z_PTS_S,\n"
         " Z.PTS_N AS Z_PTS_N, Z.PTS_V AS Z_PTS_V, Z.Svid_S AS Z_Svid_S, Z.Svid_N AS Z_Svid_N, Z.Svid_V AS Z_Svid_V,\n"
@@ -265,12 +287,8 @@ Rows<KaskoContract> readKasko(data::Connection& c, const Selection& s)
         " LEFT JOIN Kontragent V ON V.Kod = K.Vigodopriobretatel LEFT JOIN VidPodtvDocs VD ON VD.Kod = V.VidDoc\n"
         " LEFT JOIN ZTS Z ON Z.Kod = K.Object LEFT JOIN Banks B ON B.Kod = K.Bank LEFT JOIN TS T ON T.Kod = K.Model\n"
         "WHERE %3 ORDER BY K.Kod")
-                            .arg(partyColumns("S", "SD", "Str"), partyColumns("V", "VD", "Vig"), cond),
-                        params(s));
-    const Row r(q);
-    while (q.next()) {
-        KaskoContract k;
-        k.kod = r.integer("Kod").value_or(0);
+                            .arg(partyColumns("S", "SD", "Str"), partyColumns("V", "VD", "Vig"), cond);
+    return readRows<KaskoContract>(c, QStringLiteral("DogovorKASKO"), sql, s, [&](const Row& r, KaskoContract& k) {
         k.priznakDog = r.code("PriznakDog");
         k.seriya = r.text("Seriya");
         k.num = r.text("Num");
@@ -364,44 +382,33 @@ Rows<KaskoContract> readKasko(data::Connection& c, const Selection& s)
         k.bankInn = r.text("B_INN");
         k.catTS = r.code("T_CatTS");
         k.drivers = drivers.value(k.kod);
-        out.saved.insert(k.kod, fingerprint(q, sh.columns, sh.mark));
-        out.rows.append(std::move(k));
-    }
-    return out;
+    });
 }
 
 Rows<VzrContract> readVzr(data::Connection& c, const Selection& s)
 {
-    const TableShape sh = shape(c, QStringLiteral("DogovorVZR"));
     const QString cond = where(s, "K");
-    Rows<VzrContract> out;
-
-    QHash<qint64, QList<VzrPerson>> persons;
-    {
-        QSqlQuery q = c.run(QStringLiteral(
+    const auto persons = personsByContract<VzrPerson>(
+        c,
+        QStringLiteral(
             "SELECT L.DogStrah, L.KA2, L.KA6, L.SP, P.FIO, P.DataR, P.SeriyaP, P.NomerP, P.VidanP, P.DataVP,\n"
             " P.NasPunktR, D.NameVid AS z_Namevid\n"
             "FROM Lica L INNER JOIN Kontragent P ON P.Kod = L.Kontr LEFT JOIN VidPodtvDocs D ON D.Kod = P.VidDoc\n"
             "WHERE L.VidDog = 4 AND L.Del = 0 AND L.DogStrah IN (SELECT K.Kod FROM DogovorVZR K WHERE %1)\n"
-            "ORDER BY L.DogStrah, L.Kod").arg(cond), params(s));
-        const Row r(q);
-        while (q.next())
-            persons[r.integer("DogStrah").value_or(0)].append(
-                {r.text("FIO"), r.date("DataR"), r.text("z_Namevid"), r.text("SeriyaP"), r.text("NomerP"),
-                 r.text("VidanP"), r.date("DataVP"), r.text("NasPunktR"), r.num("KA2"), r.num("KA6"), r.num("SP")});
-    }
-
-    QSqlQuery q = c.run(QStringLiteral(
+            "ORDER BY L.DogStrah, L.Kod")
+            .arg(cond),
+        s, [](const Row& r) {
+            return VzrPerson{r.text("FIO"),     r.date("DataR"),  r.text("z_Namevid"), r.text("SeriyaP"),
+                             r.text("NomerP"),  r.text("VidanP"), r.date("DataVP"),    r.text("NasPunktR"),
+                             r.num("KA2"),      r.num("KA6"),     r.num("SP")};
+        });
+    const QString sql = QStringLiteral(
         "SELECT K.*%1, T.Ter AS T_Ter, W.Name AS W_Name\n"
         "FROM DogovorVZR K\n"
         " LEFT JOIN Kontragent S ON S.Kod = K.Kontragent LEFT JOIN VidPodtvDocs SD ON SD.Kod = S.VidDoc\n"
         " LEFT JOIN VZRTer T ON T.Kod = K.Territoriya LEFT JOIN Val W ON W.Kod = K.Val\n"
-        "WHERE %2 ORDER BY K.Kod").arg(partyColumns("S", "SD", "Str"), cond),
-                        params(s));
-    const Row r(q);
-    while (q.next()) {
-        VzrContract v;
-        v.kod = r.integer("Kod").value_or(0);
+        "WHERE %2 ORDER BY K.Kod").arg(partyColumns("S", "SD", "Str"), cond);
+    return readRows<VzrContract>(c, QStringLiteral("DogovorVZR"), sql, s, [&](const Row& r, VzrContract& v) {
         v.seriya = r.text("Seriya");
         v.num = r.text("Num");
         v.date = r.date("Date");
@@ -448,23 +455,14 @@ Rows<VzrContract> readVzr(data::Connection& c, const Selection& s)
         v.cdate = r.dateTime("CDate");
         v.str = party(r, false);
         v.persons = persons.value(v.kod);
-        out.saved.insert(v.kod, fingerprint(q, sh.columns, sh.mark));
-        out.rows.append(std::move(v));
-    }
-    return out;
+    });
 }
 
 Rows<VznosReceipt> readVznos(data::Connection& c, const Selection& s)
 {
-    const TableShape sh = shape(c, QStringLiteral("Vznos"));
-    Rows<VznosReceipt> out;
-    QSqlQuery q = c.run(QStringLiteral("SELECT K.*, S.FIO AS Str_FIO FROM Vznos K LEFT JOIN Kontragent S ON S.Kod = K.Kontragent"
-                                       " WHERE %1 ORDER BY K.Kod").arg(where(s, "K")),
-                        params(s));
-    const Row r(q);
-    while (q.next()) {
-        VznosReceipt v;
-        v.kod = r.integer("Kod").value_or(0);
+    const QString sql = QStringLiteral("SELECT K.*, S.FIO AS Str_FIO FROM Vznos K LEFT JOIN Kontragent S ON S.Kod = K.Kontragent"
+                                       " WHERE %1 ORDER BY K.Kod").arg(where(s, "K"));
+    return readRows<VznosReceipt>(c, QStringLiteral("Vznos"), sql, s, [](const Row& r, VznosReceipt& v) {
         v.seriya = r.text("Seriya");
         v.num = r.text("Num");
         v.date = r.date("Date");
@@ -474,10 +472,7 @@ Rows<VznosReceipt> readVznos(data::Connection& c, const Selection& s)
         v.dsDate = r.date("DSDate");
         v.strahPrem = r.num("StrahPrem");
         v.payer = r.text("Str_FIO");
-        out.saved.insert(v.kod, fingerprint(q, sh.columns, sh.mark));
-        out.rows.append(std::move(v));
-    }
-    return out;
+    });
 }
 
 QList<qint64> clearMarks(data::Connection& c, int kind, const QList<qint64>& keys, const Fingerprints& saved)

@@ -10,7 +10,7 @@
 #include "platform/shell.h"
 #include "rules/exchange/export_rules.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 

@@ -88,7 +88,10 @@ void httpGetInBackground(const QString& url, const HttpOptions& options, QObject
 // GET url into filePath. The file is written only when the whole body has arrived; on any
 // failure no file is left at filePath (an older one is removed as well, so a stale file is
 // never taken for the new one).
+// The body is written to partialDownloadPath(filePath) first, which a download killed midway
+// leaves behind; the next download to filePath starts by replacing it.
 void httpDownload(const QString& url, const QString& filePath, const HttpOptions& options = {});
+QString partialDownloadPath(const QString& filePath);
 
 // --- FTP --------------------------------------------------------------------------------
 

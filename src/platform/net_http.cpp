@@ -1,8 +1,11 @@
 #include "platform/net.h"
 #include "platform/net_curl.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace vlt::net {
@@ -19,7 +22,7 @@ struct Sink {
     CURL* handle = nullptr;
     QString what;
     QByteArray* bytes = nullptr;
-    QSaveFile* file = nullptr;
+    QFileDevice* file = nullptr;
     qint64 cap = 0; // 0: none
     qint64 received = 0;
     const std::function<void(qint64, qint64)>* progress = nullptr;
@@ -142,25 +145,35 @@ QByteArray httpGet(const QString& url, const HttpOptions& options)
     return body;
 }
 
+QString partialDownloadPath(const QString& filePath) { return filePath + QStringLiteral(".part"); }
+
 void httpDownload(const QString& url, const QString& filePath, const HttpOptions& options)
 {
     Easy easy;
     Sink sink;
     sink.what = prepare(easy, url, options);
-    QSaveFile file(filePath);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // The body goes into a name of our own beside the target, so that what a download killed
+    // midway left there is found and replaced by the next one.
+    const QString partial = partialDownloadPath(filePath);
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw NetError(K::Transfer, sink.what + QStringLiteral(": не удалось создать файл %1: %2")
-                                                    .arg(filePath, file.errorString()));
+                                                    .arg(partial, file.errorString()));
     sink.file = &file;
     sink.cap = options.maxBytes;
     try {
         run(easy, sink, options);
-        if (!file.commit())
+        if (!file.flush())
             throw NetError(K::Transfer, sink.what + QStringLiteral(": не удалось записать файл %1: %2")
-                                                        .arg(filePath, file.errorString()));
+                                                        .arg(partial, file.errorString()));
+        file.close();
+        // rename(2) replaces an older file at once: the target is never half written.
+        if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(filePath).constData()) != 0)
+            throw NetError(K::Transfer, sink.what + QStringLiteral(": не удалось записать файл %1: %2")
+                                                        .arg(filePath, QString::fromLocal8Bit(std::strerror(errno))));
     } catch (...) {
-        file.cancelWriting();
+        file.close();
+        QFile::remove(partial);
         QFile::remove(filePath);
         throw;
     }

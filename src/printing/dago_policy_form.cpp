@@ -12,7 +12,7 @@
 #include "printing/policy_print.h"
 #include "printing/print_values.h"
 #include "rules/printing/form_offsets.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 
 #include <QComboBox>

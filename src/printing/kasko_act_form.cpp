@@ -11,9 +11,9 @@
 #include "printing/report_hooks.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
-#include "shell/menu_handlers.h"
+#include "app/help.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -285,7 +285,7 @@ void fillAct(Report& page1, Report& page2, const ActFill& f)
 void M_AClick(TForm1* form)
 {
     if (kaskoforms::branch() == QLatin1String("Spb")) {
-        const QString path = vlt::shellwin::documentPath(ProgPath, QStringLiteral("MTD/KASKOPredZSpb.doc"));
+        const QString path = vlt::help::documentPath(ProgPath, QStringLiteral("MTD/KASKOPredZSpb.doc"));
         if (path.isEmpty())
             vlt::dlg::message(QStringLiteral("Не обнаружен файл предварительной заявки на заключение договора страхования КАСКО!"));
         else

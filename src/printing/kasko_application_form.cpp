@@ -21,9 +21,9 @@
 #include "printing/report_hooks.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
-#include "shell/menu_handlers.h"
+#include "app/help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -622,7 +622,7 @@ void printKaskoApplication(TForm1* form)
         return;
     }
     if (form->kasko->calc->CheckBoxNSK->isChecked() && vlt::dlg::yesNo(kApplicationAccidentQuestion)) {
-        const QString path = vlt::shellwin::documentPath(ProgPath, QStringLiteral("MTD/NSPravKASKO.doc"));
+        const QString path = vlt::help::documentPath(ProgPath, QStringLiteral("MTD/NSPravKASKO.doc"));
         if (path.isEmpty())
             vlt::dlg::message(kApplicationNoExtract);
         else

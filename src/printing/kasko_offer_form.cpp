@@ -16,9 +16,9 @@
 #include "printing/report_hooks.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
-#include "shell/menu_handlers.h"
+#include "app/help.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,7 +281,7 @@ OfferFill readTab(TForm1* form)
 void openEnclosure(TForm1* form)
 {
     const bool legalEntity = form->kasko->calc->ComboBox11->currentIndex() == 2;
-    const QString path = vlt::shellwin::documentPath(ProgPath, legalEntity ? QStringLiteral("MTD/KASKO_UL.doc")
+    const QString path = vlt::help::documentPath(ProgPath, legalEntity ? QStringLiteral("MTD/KASKO_UL.doc")
                                                                            : QStringLiteral("MTD/KASKO_FL.doc"));
     if (!path.isEmpty())
         vlt::shell::openFile(path);

@@ -21,7 +21,7 @@
 #include "rules/printing/form_offsets.h"
 #include "rules/printing/policy_checks.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 

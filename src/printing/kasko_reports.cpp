@@ -6,7 +6,7 @@
 #include "printing/kasko_offer_form.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QTabWidget>
 

@@ -12,7 +12,7 @@
 #include "printing/report_hooks.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

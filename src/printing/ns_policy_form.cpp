@@ -9,7 +9,7 @@
 #include "printing/policy_print.h"
 #include "printing/print_values.h"
 #include "rules/printing/form_offsets.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -18,10 +18,10 @@
 #include "platform/widgets/image_button.h"
 #include "rules/printing/kasko_documents.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
-#include "shell/menu_handlers.h"
-#include "shell/program.h"
+#include "app/help.h"
+#include "app/program.h"
 #include "app/windows.h"
 
 #include <QAction>
@@ -40,7 +40,7 @@ using vlt::data::Dataset;
 
 const QString kNoWord = QStringLiteral("Не удалось вызвать WORD!");
 
-QString mtd(const QString& file) { return shellwin::documentPath(program::programFolder(), QStringLiteral("MTD/") + file); }
+QString mtd(const QString& file) { return help::documentPath(program::programFolder(), QStringLiteral("MTD/") + file); }
 
 // A template of MTD filled and shown; false after the template's message or Word's.
 bool wordDocument(const QString& file, const QString& missing, const Fill& values)
@@ -153,7 +153,7 @@ Subdivision subdivisionOf(Dataset* q)
 
 void PrintPrVZR()
 {
-    shellwin::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
+    help::openProgramDocument(QStringLiteral("MTD/VZRUsl.doc"), QStringLiteral("Не обнаружен файл Правил страхования ВЗР!"));
 }
 
 namespace {
@@ -185,7 +185,7 @@ void M_ZClick(TForm1* form)
 void M_PRFBClick(TForm1* form)
 {
     hidePrintPanel();
-    shellwin::openProgramDocument(QStringLiteral("MTD/NSPravKASKO.doc"),
+    help::openProgramDocument(QStringLiteral("MTD/NSPravKASKO.doc"),
                                   QStringLiteral("Не обнаружен файл выписки из правил добровольного страхования от несчастных "
                                      "случаев и болезней!"));
 }

@@ -21,7 +21,7 @@
 #include "printing/travel_policy_form.h"
 #include "rules/printing/policy_checks.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QHash>

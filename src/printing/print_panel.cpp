@@ -9,7 +9,7 @@
 #include "printing/print_from_file.h"
 #include "rules/printing/print_panel_rules.h"
 #include "app/activation.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QAction>

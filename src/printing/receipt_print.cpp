@@ -23,7 +23,7 @@
 #include "printing/receipt_forms.h"
 #include "rules/printing/receipts.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

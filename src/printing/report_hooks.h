@@ -4,7 +4,7 @@
 // what it gets follows the form's name (rules/printing/report_hooks_rules.h).
 //
 // The requests set here, and only ever set to true, are the main window's globals
-// UploadKASKORequest, UploadVZRRequest and UploadVznosRequest (shell/globals.h); the
+// UploadKASKORequest, UploadVZRRequest and UploadVznosRequest (app/globals.h); the
 // activation consumes them and the export clears them.
 #include "platform/report/report.h"
 

@@ -17,8 +17,8 @@
 #include "rules/printing/form_offsets.h"
 #include "rules/printing/vzr_policy.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
-#include "shell/menu_handlers.h"
+#include "calc/form1.h"
+#include "app/help.h"
 #include "app/windows.h"
 
 #include <QCheckBox>
@@ -112,7 +112,7 @@ void groupList(TForm1* form)
         return;
     if (dlg::yesNo(QStringLiteral("Внимание, для группового полиса необходимо заполнить список застрахованных!\r\n"
                                   "Открыть файл списка?")))
-        shellwin::openProgramDocument(QStringLiteral("MTD/VZRSpis.doc"), QStringLiteral("Не обнаружен файл списка застрахованных!"));
+        help::openProgramDocument(QStringLiteral("MTD/VZRSpis.doc"), QStringLiteral("Не обнаружен файл списка застрахованных!"));
 }
 
 } // namespace

@@ -240,14 +240,23 @@ void TFDSList::GridDS()
     DSListVid = chosen;
     const QString typed = Edit1->text();
     const bool search = !typed.isEmpty() && journal::searchable(chosen);
+    const auto field = search ? std::optional(journal::SearchField(ComboBox3->currentIndex())) : std::nullopt;
+    auto lq = journal::listingQuery(chosen, field, typed, holderKeyed());
+    if (!lq->probeSql.isEmpty()
+        && DataModule20->ADOConnection1->scalar(lq->probeSql, lq->params).toInt() >= journal::kIndexedAtMost)
+        lq = journal::listingQuery(chosen, field, typed, holderKeyed(), false);
     Dataset* q = grid();
     q->close();
-    q->setSql(journal::statement(chosen, search ? std::optional(journal::SearchField(ComboBox3->currentIndex()))
-                                                : std::nullopt));
+    q->setSql(lq->sql);
+    // Only the rows shown are read: a year of contracts lists at once, and no statement stays
+    // open on the shared file while the user scrolls.
+    q->setPaging(QStringLiteral("Kod"), lq->countSql);
     q->setParam(QStringLiteral("pDateNach"), from);
     q->setParam(QStringLiteral("pDateKon"), to);
-    if (search)
-        q->setParam(QStringLiteral("pSearch"), journal::prefixPattern(typed));
+    for (auto it = lq->params.constBegin(); it != lq->params.constEnd(); ++it)
+        q->setParam(it.key(), it.value());
+    // Every listing starts in the order of Kod; a column title sorts it otherwise.
+    q->setSort({});
     q->open();
     model_->setColumns(columnsOf(chosen, *l));
     // The key column is there for the commands, not for the eye.
@@ -257,6 +266,13 @@ void TFDSList::GridDS()
 }
 
 void TFDSList::Edit1Change() { GridDS(); }
+
+// Databases made before the counterparties' sorting key keep the plain search.
+bool TFDSList::holderKeyed() const
+{
+    return DataModule20->ADOConnection1->tableInfo(QStringLiteral("Kontragent"))
+        .generated.contains(QStringLiteral("FIOOrder"), Qt::CaseInsensitive);
+}
 
 void TFDSList::sortBy(int column)
 {

@@ -55,5 +55,6 @@ private:
     void sortBy(int column) override;
     void periodLeft();
     QVariant currentKey() const;
+    bool holderKeyed() const;
     bool listing_ = false;
 };

@@ -62,6 +62,16 @@ std::vector<int> positions(const Statement& st, const QStringList& names)
     return p;
 }
 
+// "SELECT *" without the generated columns: a sorting key computed for every row read cost
+// more than reading the row.
+QString selectStored(Connection& c, const QString& table)
+{
+    QStringList cols;
+    for (const vlt::data::ColumnInfo& col : c.tableInfo(table).columns)
+        cols << vlt::data::quoteName(col.name);
+    return QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QLatin1Char(',')), table);
+}
+
 QString insertText(const QString& table, const QStringList& cols)
 {
     const QStringList marks(cols.size(), QStringLiteral("?"));
@@ -165,6 +175,113 @@ private:
     bool whole_ = true;
 };
 
+// A source row copied to the target is written behind when its table keeps text indexes by
+// triggers (counterparties, vehicles): SQLite brings those indexes up to date at the end of
+// every statement and savepoint, once per copied row, which cost more than the rest of the
+// merge. The rows wait in a temporary table of the connection, inside the same transaction
+// (so a savepoint undone or a kill drops them with everything else), and move to their table
+// in one statement before the group commits or the table is read. Each row gets now the key
+// SQLite would have given it: the transaction holds the write lock, so no one else adds rows.
+class WriteBehind {
+public:
+    struct Failed { QString why; }; // the move failed: the group is run again row by row
+
+    WriteBehind(Connection& c, const QString& table) : c_(c), table_(table) {}
+    ~WriteBehind()
+    {
+        for (Set& s : sets_) {
+            s.add.reset();
+            s.move.reset();
+            s.clear.reset();
+            try {
+                Statement(c_, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(s.name)).exec();
+            } catch (const vlt::Error&) {
+                // Left to the end of the connection; the next run empties it first.
+            }
+        }
+    }
+    const QString& table() const { return table_; }
+    bool empty() const { return waiting_ == 0; }
+
+    // Must be called outside a transaction, so that no rollback takes the table away.
+    int prepare(const QStringList& columns)
+    {
+        for (int i = 0; i < int(sets_.size()); ++i)
+            if (sets_[size_t(i)].columns == columns)
+                return i;
+        Set s;
+        s.columns = columns;
+        s.name = QStringLiteral("vlt_merge_%1_%2").arg(table_).arg(sets_.size());
+        QStringList quoted;
+        for (const QString& col : columns)
+            quoted << vlt::data::quoteName(col);
+        const QString list = quoted.join(QLatin1Char(','));
+        // No declared types: the values wait as bound and take the table's affinity once, on the move.
+        Statement(c_, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (Kod, %2)").arg(s.name, list)).exec();
+        Statement(c_, QStringLiteral("DELETE FROM temp.%1").arg(s.name)).exec();
+        const QStringList marks(columns.size() + 1, QStringLiteral("?"));
+        s.add = std::make_unique<Statement>(c_, QStringLiteral("INSERT INTO temp.%1 VALUES (%2)").arg(s.name, marks.join(QLatin1Char(','))));
+        s.move = std::make_unique<Statement>(c_, QStringLiteral("INSERT INTO main.%1 (Kod, %2) SELECT Kod, %2 FROM temp.%3 ORDER BY Kod")
+                                                     .arg(vlt::data::quoteName(table_), list, s.name));
+        s.clear = std::make_unique<Statement>(c_, QStringLiteral("DELETE FROM temp.%1").arg(s.name));
+        sets_.push_back(std::move(s));
+        return int(sets_.size()) - 1;
+    }
+
+    // The columns of set `set` from `row` at `at`; the key the row will have.
+    qint64 add(int set, const Statement& row, const std::vector<int>& at)
+    {
+        if (!next_) {
+            const QString t = vlt::data::quoteName(table_);
+            next_ = c_.scalar(QStringLiteral("SELECT max(ifnull((SELECT max(Kod) FROM main.%1), 0), "
+                                             "ifnull((SELECT seq FROM main.sqlite_sequence WHERE name='%2'), 0)) + 1")
+                                  .arg(t, table_))
+                        .toLongLong();
+        }
+        Statement& ins = *sets_[size_t(set)].add;
+        ins.bindAt(0, *next_);
+        for (int i = 0; i < int(sets_[size_t(set)].columns.size()); ++i)
+            ins.copyAt(i + 1, row, at[size_t(i)]);
+        ins.exec();
+        ++waiting_;
+        return (*next_)++;
+    }
+
+    void flush()
+    {
+        if (waiting_ == 0)
+            return;
+        try {
+            for (Set& s : sets_) {
+                s.move->exec();
+                s.clear->exec();
+            }
+        } catch (const vlt::Error& e) {
+            throw Failed{e.message()};
+        }
+        waiting_ = 0;
+        next_.reset(); // read again: the keys SQLite keeps are the reference
+    }
+    // After a rollback that took the waiting rows away.
+    void forget()
+    {
+        waiting_ = 0;
+        next_.reset();
+    }
+
+private:
+    struct Set {
+        QStringList columns;
+        QString name;
+        std::unique_ptr<Statement> add, move, clear;
+    };
+    Connection& c_;
+    QString table_;
+    std::vector<Set> sets_;
+    std::optional<qint64> next_;
+    int waiting_ = 0;
+};
+
 // A driver of a source contract: the Lica row with its counterparty's name.
 struct SourceDriver {
     QVariant kontr, fio, ka2, sp, ka6;
@@ -192,6 +309,7 @@ private:
     }
     QVariant first(const rules::Search& s);
     QVariant find(const rules::Search& s);
+    void prepareWriteBehind();
     KeyIndex& index(const QString& table, const QStringList& columns);
     void added(const QString& table, qint64 kod, const std::function<QVariant(const QString&)>& valueOf);
     bool stable(const rules::Search& s, const QVariant& kod);
@@ -238,6 +356,21 @@ private:
     std::map<QString, std::unique_ptr<NumberIndex>> numbers_;
     // The drivers of every source contract by its Kod and Vid, read at once.
     std::optional<QHash<QPair<qint64, qint64>, QList<SourceDriver>>> drivers_;
+    // Rows written behind (none once a move failed: the rest of the run writes row by row).
+    std::unique_ptr<WriteBehind> newKontragent_, newZts_;
+    int kontragentSet_[2] = {-1, -1}, ztsSet_ = -1;
+    void flush(const QString& table);
+    void flushAll();
+    QHash<QString, QString> selects_;
+    const QString& sourceSelect(const QString& table)
+    {
+        auto it = selects_.find(table);
+        if (it == selects_.end())
+            it = selects_.insert(table, selectStored(s_, table));
+        return *it;
+    }
+    void commitGroup(std::optional<Transaction>& group);
+    void forgetDerived();
 };
 
 NumberIndex* Merger::numbers(const QString& table)
@@ -290,6 +423,7 @@ KeyIndex& Merger::index(const QString& table, const QStringList& columns)
     for (const auto& ix : indexes_)
         if (ix->table() == table && ix->columns() == columns)
             return *ix;
+    flush(table);
     indexes_.push_back(std::make_unique<KeyIndex>(t_, table, columns));
     return *indexes_.back();
 }
@@ -325,6 +459,11 @@ bool Merger::stable(const rules::Search& s, const QVariant& kod)
 
 QVariant Merger::first(const rules::Search& s)
 {
+    // A search without a table named may read any.
+    if (s.table.isEmpty())
+        flushAll();
+    else
+        flush(s.table);
     Statement& q = target(s.sql);
     for (auto it = s.params.begin(); it != s.params.end(); ++it)
         q.bind(it.key(), it.value());
@@ -348,14 +487,19 @@ QVariant Merger::addCounterparty(const Statement& row, const std::vector<int>& a
     const QStringList& all = allCounterpartyColumns_;
     const bool person = keys.value(QStringLiteral("TipKontragenta")).toInt() == 2;
     const int n = int(rules::counterpartyColumns().size() + (person ? rules::personColumns().size() : 0));
-    Statement*& cached = addKontragent_[person ? 1 : 0];
-    if (!cached)
-        cached = &target(insertText(QStringLiteral("Kontragent"), all.mid(0, n)));
-    Statement& ins = *cached;
-    for (int i = 0; i < n; ++i)
-        ins.copyAt(i, row, at[size_t(i)]);
-    ins.exec();
-    const QVariant kod = ins.lastInsertId();
+    QVariant kod;
+    if (newKontragent_) {
+        kod = newKontragent_->add(kontragentSet_[person ? 1 : 0], row, at);
+    } else {
+        Statement*& cached = addKontragent_[person ? 1 : 0];
+        if (!cached)
+            cached = &target(insertText(QStringLiteral("Kontragent"), all.mid(0, n)));
+        Statement& ins = *cached;
+        for (int i = 0; i < n; ++i)
+            ins.copyAt(i, row, at[size_t(i)]);
+        ins.exec();
+        kod = ins.lastInsertId();
+    }
     added(QStringLiteral("Kontragent"), kod.toLongLong(), [&](const QString& c) {
         const int i = int(all.indexOf(c));
         return i >= 0 && i < n ? row.value(at[size_t(i)]) : QVariant();
@@ -369,7 +513,7 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
 {
     if (isNull(key))
         return {};
-    const QString one = QStringLiteral("SELECT * FROM Kontragent WHERE Kontragent.Kod=:pKod;");
+    const QString one = sourceSelect(QStringLiteral("Kontragent")) + QStringLiteral(" WHERE Kontragent.Kod=:pKod;");
     const QVariantMap* keys = nullptr;
     std::optional<rules::Search> search;
     if (key.typeId() == QMetaType::LongLong) {
@@ -377,7 +521,7 @@ QVariant Merger::counterparty(rules::Role role, const QVariant& key, const QStri
         // found in the target without reading their whole row.
         if (!sourceKeys_) {
             sourceKeys_.emplace();
-            Statement all(s_, QStringLiteral("SELECT * FROM Kontragent"));
+            Statement all(s_, sourceSelect(QStringLiteral("Kontragent")));
             const std::vector<int> at = positions(all, allCounterpartyColumns_);
             const int kod = all.columnIndex(QStringLiteral("Kod"));
             all.exec();
@@ -438,7 +582,7 @@ QVariant Merger::vehicle(const QVariant& key)
         if (const auto it = vehicles_.constFind(key.toLongLong()); it != vehicles_.cend())
             return *it;
     }
-    Statement& q = source(QStringLiteral("SELECT * FROM ZTS WHERE ZTS.Kod=:pKod;"));
+    Statement& q = source(sourceSelect(QStringLiteral("ZTS")) + QStringLiteral(" WHERE ZTS.Kod=:pKod;"));
     q.bind(QStringLiteral("pKod"), key).exec();
     if (!q.next()) {
         rowLog_ << rules::unknownKey(QStringLiteral("Объект страхования"), key, rowPrefix_, rowSeries_, rowNumber_);
@@ -459,13 +603,17 @@ QVariant Merger::vehicle(const QVariant& key)
     if (search)
         kod = find(*search);
     if (isNull(kod)) {
-        if (!addZts_)
-            addZts_ = &target(insertText(QStringLiteral("ZTS"), cols));
-        Statement& ins = *addZts_;
-        for (int i = 0; i < int(cols.size()); ++i)
-            ins.copyAt(i, q, at[size_t(i)]);
-        ins.exec();
-        kod = ins.lastInsertId();
+        if (newZts_) {
+            kod = newZts_->add(ztsSet_, q, at);
+        } else {
+            if (!addZts_)
+                addZts_ = &target(insertText(QStringLiteral("ZTS"), cols));
+            Statement& ins = *addZts_;
+            for (int i = 0; i < int(cols.size()); ++i)
+                ins.copyAt(i, q, at[size_t(i)]);
+            ins.exec();
+            kod = ins.lastInsertId();
+        }
         added(QStringLiteral("ZTS"), kod.toLongLong(), col);
         rowLog_ << rules::vehicleAdded(col(QStringLiteral("TS")).toString(), col(QStringLiteral("VIN")).toString());
     }
@@ -534,7 +682,10 @@ QVariant Merger::receiptContract(const QVariantMap& r)
             kod = row->kod;
     } else if (!table.isEmpty())
         kod = first({QStringLiteral("SELECT Kod FROM %1 WHERE %1.Seriya IS :pSer AND %1.Num IS :pNum ORDER BY Del, Kod LIMIT 1").arg(table),
-                     {{QStringLiteral("pSer"), ser}, {QStringLiteral("pNum"), num}}});
+                     {{QStringLiteral("pSer"), ser}, {QStringLiteral("pNum"), num}},
+                     table,
+                     {},
+                     {}});
     if (isNull(kod))
         rowLog_ << rules::receiptUnlinked(rowSeries_, rowNumber_, ser.toString(), num.toString());
     return kod;
@@ -552,7 +703,7 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         log(p.noneFound);
         return true;
     }
-    Statement rows(s_, QStringLiteral("SELECT * FROM %1 WHERE %1.Del=0 ORDER BY Kod;").arg(p.table));
+    Statement rows(s_, sourceSelect(p.table) + QStringLiteral(" WHERE %1.Del=0 ORDER BY Kod;").arg(p.table));
 
     // The target row: the set columns, then every other source column the target has, by name.
     const vlt::data::TableInfo& info = t_.tableInfo(p.table);
@@ -581,10 +732,21 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
             read.append({w, i});
     Statement insert(t_, insertText(p.table, cols));
     const int delAt = rows.columnIndex(QStringLiteral("Del"));
-    rows.exec();
 
+    // The rows from `start` on; the log of a group goes out once the group is in the target.
+    int groupStart = 0;
+    const auto attempt = [&](int start) {
+    rows.exec();
+    for (int skipped = 0; skipped < start && rows.next(); ++skipped) {
+    }
     std::optional<Transaction> group;
-    int inGroup = 0, counter = 0, shown = -1;
+    QStringList groupLog;
+    const auto emitLog = [&] {
+        for (const QString& l : std::as_const(groupLog))
+            log(l);
+        groupLog.clear();
+    };
+    int inGroup = 0, counter = start, shown = -1;
     while (rows.next()) {
         ++counter;
         QVariantMap src;
@@ -594,13 +756,15 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         rowSeries_ = src.value(QStringLiteral("Seriya")).toString();
         rowNumber_ = src.value(QStringLiteral("Num")).toString();
         rowLog_.clear();
-        if (!group)
+        if (!group) {
             group.emplace(t_);
+            groupStart = counter - 1;
+        }
         try {
             const rules::Search dup = kind == rules::Kind::Receipts ? rules::receiptDuplicate(src)
                                                                     : rules::contractDuplicate(p.table, src);
             if (present(dup)) {
-                log(rules::present(p, rowSeries_, rowNumber_));
+                groupLog << rules::present(p, rowSeries_, rowNumber_);
             } else {
                 Transaction row(t_);
                 QVariantMap keys;
@@ -639,12 +803,14 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
                     drivers(src.value(QStringLiteral("Kod")), src.value(QStringLiteral("Vid")), newKod);
                 lines += rowLog_;
                 row.commit();
-                for (const QString& l : lines)
-                    log(l);
+                groupLog += lines;
             }
+        } catch (const WriteBehind::Failed&) {
+            throw;
         } catch (const vlt::Error& e) {
             // The row's own writes are undone; what came before it stays.
-            group->commit();
+            commitGroup(group);
+            emitLog();
             log(rules::stopped(p.rowPrefix, rowSeries_, rowNumber_, e.message()));
             result = {Outcome::Stopped, e.message()};
             return false;
@@ -652,18 +818,76 @@ bool Merger::mergeKind(rules::Kind kind, Result& result)
         if (cb_.rowDone)
             cb_.rowDone(counter);
         if (++inGroup >= o_.rowsPerCommit) {
-            group->commit();
-            group.reset();
+            commitGroup(group);
+            emitLog();
             inGroup = 0;
         }
         const int percent = int(std::lround(counter * 100.0 / total));
         if (percent != shown && cb_.percent)
             cb_.percent(shown = percent);
     }
-    if (group)
-        group->commit();
+    if (group) {
+        commitGroup(group);
+        emitLog();
+    }
     log(rules::summary(p, counter));
     return true;
+    };
+    int start = 0;
+    for (;;) {
+        try {
+            return attempt(start);
+        } catch (const WriteBehind::Failed&) {
+            // The group is undone whole; row by row it stops at the row that fails, as it
+            // would have without writing behind.
+            newKontragent_.reset();
+            newZts_.reset();
+            forgetDerived();
+            start = groupStart;
+        }
+    }
+}
+
+void Merger::flush(const QString& table)
+{
+    for (WriteBehind* w : {newKontragent_.get(), newZts_.get()})
+        if (w && !w->empty() && w->table().compare(table, Qt::CaseInsensitive) == 0)
+            w->flush();
+}
+
+void Merger::flushAll()
+{
+    for (WriteBehind* w : {newKontragent_.get(), newZts_.get()})
+        if (w)
+            w->flush();
+}
+
+void Merger::commitGroup(std::optional<Transaction>& group)
+{
+    flushAll();
+    group->commit();
+    group.reset();
+}
+
+// What was learnt from rows that a rollback took away.
+void Merger::forgetDerived()
+{
+    indexes_.clear();
+    settled_.clear();
+    vehicles_.clear();
+    numbers_.clear();
+}
+
+void Merger::prepareWriteBehind()
+{
+    if (!o_.writeBehind)
+        return;
+    const QStringList& all = allCounterpartyColumns_;
+    newKontragent_ = std::make_unique<WriteBehind>(t_, QStringLiteral("Kontragent"));
+    kontragentSet_[0] = newKontragent_->prepare(all.mid(0, rules::counterpartyColumns().size()));
+    kontragentSet_[1] = newKontragent_->prepare(all);
+    newZts_ = std::make_unique<WriteBehind>(t_, QStringLiteral("ZTS"));
+    ztsSet_ = newZts_->prepare(rules::vehicleColumns());
 }
 
 Result Merger::run()
@@ -686,6 +910,7 @@ Result Merger::run()
     log(rules::backupLine(QDir::toNativeSeparators(bak)));
 
     vlt::data::BulkWork targetWork(t_), sourceWork(s_);
+    prepareWriteBehind();
     Result result;
     for (const auto& [on, kind] : {std::pair{o_.kasko, rules::Kind::KASKO}, std::pair{o_.dago, rules::Kind::DAGO},
                                    std::pair{o_.receipts, rules::Kind::Receipts}}) {

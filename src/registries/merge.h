@@ -22,6 +22,9 @@ std::unique_ptr<vlt::data::Connection> openSource(const QString& file);
 struct Options {
     bool kasko = true, dago = true, receipts = true;
     int rowsPerCommit = 10000;
+    // New counterparties and vehicles reach their tables once per group instead of one by
+    // one; false writes every row as it is read (the slower form, with the same result).
+    bool writeBehind = true;
 };
 
 struct Callbacks {

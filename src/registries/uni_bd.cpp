@@ -209,16 +209,30 @@ void TFUniBD::ButUniClick()
     options.dago = CheckBoxDAGO->isChecked();
     options.receipts = CheckBoxVznos->isChecked();
     vlt::registries::merge::Callbacks cb;
-    cb.log = [this](const QString& line) { Memo1->appendPlainText(line); };
-    cb.status = [this](const QString& s) {
+    // A merge logs hundreds of thousands of lines: they go to the log in one piece per
+    // progress step, not one layout of the text each.
+    QStringList pending;
+    const auto showPending = [this, &pending] {
+        if (pending.isEmpty())
+            return;
+        Memo1->appendPlainText(pending.join(QLatin1Char('\n')));
+        pending.clear();
+    };
+    cb.log = [&pending](const QString& line) { pending << line; };
+    cb.status = [this, &showPending](const QString& s) {
+        showPending();
         LabelInf->setText(s);
         LabelInf->repaint();
     };
-    cb.percent = [this](int p) {
+    cb.percent = [this, &showPending](int p) {
+        showPending();
         ProgressBar1->setValue(p);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    const auto result = vlt::registries::merge::run(*DataModule20->ADOConnection1, *source_, options, cb);
+    const auto result = [&] {
+        const auto shown = qScopeGuard(showPending);
+        return vlt::registries::merge::run(*DataModule20->ADOConnection1, *source_, options, cb);
+    }();
     using vlt::registries::merge::Outcome;
     if (result.outcome == Outcome::VersionsDiffer)
         keepRun = false;

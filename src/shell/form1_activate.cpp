@@ -1,6 +1,6 @@
-// The main window's creation handler and its activation handler, the point where the
-// program re-synchronises itself with the database and its settings.
-#include "shell/form1.h"
+// The main window's activation handler, the point where the program re-synchronises itself
+// with the database and its settings. Start-up installs it (shell/program.cpp).
+#include "calc/form1.h"
 
 #include "calc/dago_tab.h"
 #include "exchange/export_run.h"
@@ -13,7 +13,7 @@
 #include "platform/widgets/status_line.h"
 #include "app/data_module.h"
 #include "app/globals.h"
-#include "shell/main_window_rules.h"
+#include "rules/shell/main_window_rules.h"
 #include "shell/program.h"
 #include "shell/privet.h"
 #include "shell/schema_upgrade.h"
@@ -50,22 +50,6 @@ QList<vlt::data::Dataset*> layoutTables(TDataModule20* dm)
 }
 
 } // namespace
-
-void TForm1::FormCreate()
-{
-    ProgressBar1->setValue(0);
-    NeedPanels = true;
-    ProgPath = vlt::program::programFolder();
-    ProgVersion = vlt::kProgVersion;
-    PrCheckRnw = true;
-    KvitMin = 210001;
-    KvitMax = 260000;
-    // The persons grids' headers, today's dates and the end dates of a new contract, and the
-    // look-ups' first keys, are set by each tab as it is built (before this handler runs).
-    // The first connect to the database; a failure shows the error box and start-up goes on.
-    if (DataModule20)
-        vlt::runGuarded([] { DataModule20->ADOTableNastroyki->open(); });
-}
 
 void TForm1::FormActivate()
 {

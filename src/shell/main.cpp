@@ -1,5 +1,5 @@
 #include "platform/errors.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 

@@ -3,9 +3,9 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/shell.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/help.h"
-#include "shell/main_menu.h"
+#include "calc/main_menu.h"
 #include "shell/privet.h"
 #include "shell/program.h"
 #include "app/windows.h"
@@ -17,35 +17,12 @@
 
 namespace vlt::shellwin {
 
-QString documentPath(const QString& programFolder, const QString& file)
-{
-    const QString exact = programFolder + file;
-    if (QFileInfo(exact).isFile())
-        return exact;
-    const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == QLatin1String("doc") || suffix == QLatin1String("xls")) {
-        const QString newer = exact + QLatin1Char('x');
-        if (QFileInfo(newer).isFile())
-            return newer;
-    }
-    return {};
-}
-
-void openProgramDocument(const QString& file, const QString& missing)
-{
-    const QString path = documentPath(program::programFolder(), file);
-    if (path.isEmpty())
-        dlg::message(missing);
-    else
-        shell::openFile(path);
-}
-
 bool openDocument(const QString& item)
 {
     for (const mainmenu::Document& doc : mainmenu::documents()) {
         if (doc.item != item)
             continue;
-        openProgramDocument(doc.file, doc.missing);
+        help::openProgramDocument(doc.file, doc.missing);
         return true;
     }
     return false;

@@ -1,7 +1,7 @@
 // The branch layout of the main window: Panels reads the subdivision's settings and the
 // contract kinds, asks branch_layout what the branch wants, sets the window's own part and
 // has every product tab apply its own.
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include "calc/frame/product_unit.h"
 #include "calc/frame_panels.h"

@@ -5,7 +5,7 @@
 #include "platform/shell.h"
 #include "platform/widgets/db_check_box.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/help.h"
 #include "shell/param.h"

@@ -1,9 +1,10 @@
 #include "shell/program.h"
 
+#include "app/activation.h"
 #include "app/data_module.h"
 #include "platform/file_swap.h"
 #include "platform/widgets/clean_input.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/splash.h"
 #include "shell/window_makers.h"
 #include "app/windows.h"
@@ -11,6 +12,8 @@
 #include "registries/obj_list.h"
 #include "calc/opis.h"
 #include "calc/registry_picks.h"
+#include "calc/subsystem_hooks.h"
+#include "exchange/underwriter_mail.h"
 #include "printing/kasko_reports.h"
 #include "printing/office_documents.h"
 #include "printing/print_panel.h"
@@ -18,6 +21,7 @@
 #include "printing/vzr_policy_print.h"
 #include "shell/menu_handlers.h"
 #include "shell/settings_menu.h"
+#include "shell/version_check.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,6 +65,11 @@ void startUp(StartupObserver* observer, bool showSplash)
     if (observer)
         observer->created(QStringLiteral("DataModule20"));
     Form1 = new TForm1();
+    // What the main window reaches beyond the tabs: the Help menu's new-version command, the
+    // print panel and menu, and the activation handler with its re-synchronisation.
+    version::connectMenu(Form1);
+    printing::connectPrinting(Form1);
+    new activation::Controller(Form1, [form = Form1] { form->FormActivate(); });
     windows::setMainWindow(Form1);
     windows::installMakers();
     if (observer)
@@ -88,6 +97,7 @@ void startUp(StartupObserver* observer, bool showSplash)
     printing::wireVzrPolicy();
     printing::wireReceipts();
     calc::wireInfoWindows(Form1);
+    calc::hooks::setUnderwriterMail(exchange::Button6Click);
     splash->hide();
     delete splash;
 }

@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "platform/web_paths.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "shell/program.h"
 #include "app/windows.h"
@@ -207,40 +207,3 @@ QStringList deleteScripts(const QString& folder)
 }
 
 } // namespace vlt::upgrade
-
-QWidget* TForm1::buildPanelObn(QWidget* parent)
-{
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("PanelObn"));
-    auto* v = new QVBoxLayout(panel);
-    auto* title = new QLabel(QStringLiteral("Обновление файла базы данных"), panel);
-    title->setObjectName(QStringLiteral("LabelObn"));
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    MemoObn = new QPlainTextEdit(panel);
-    MemoObn->setObjectName(QStringLiteral("MemoObn"));
-    MemoObn->setReadOnly(true);
-    MemoObn->setMaximumHeight(120);
-    ProgressBar1 = new QProgressBar(panel);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    Button8 = new QPushButton(QStringLiteral("ОК"), panel);
-    Button8->setObjectName(QStringLiteral("Button8"));
-    Button8->setEnabled(false);
-    connect(Button8, &QPushButton::clicked, this, vlt::guarded([this](bool) { Button8Click(); }));
-    v->addWidget(title);
-    v->addWidget(MemoObn);
-    v->addWidget(ProgressBar1);
-    v->addWidget(Button8, 0, Qt::AlignRight);
-    panel->hide();
-    return panel;
-}
-
-void TForm1::Button8Click()
-{
-    // The installation carries no fixed name and number for the one corrected agent record,
-    // so that correction is skipped.
-    PanelObn->hide();
-}

@@ -1,7 +1,7 @@
 #include "shell/settings_menu.h"
 
 #include "platform/errors.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/param.h"
 #include "shell/podr_vlt.h"
 #include "app/windows.h"

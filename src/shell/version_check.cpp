@@ -9,7 +9,7 @@
 #include "platform/shell.h"
 #include "platform/web_paths.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "shell/program.h"
 #include "app/windows.h"
@@ -21,24 +21,6 @@
 #include <optional>
 
 namespace vlt::version {
-
-vlt::net::HttpOptions requestOptions(const ProxyFields& proxy, const QString& proxyPassword,
-                                     int timeoutMs)
-{
-    vlt::net::HttpOptions o;
-    o.connectTimeoutMs = timeoutMs;
-    o.readTimeoutMs = timeoutMs;
-    if (proxy.use) {
-        o.proxy.host = proxy.host.trimmed();
-        o.proxy.port = quint16(proxy.port);
-        if (proxy.auth) {
-            o.proxy.basicAuth = true;
-            o.proxy.user = proxy.user;
-            o.proxy.password = proxyPassword;
-        }
-    }
-    return o;
-}
 
 int parseVersion(const QByteArray& body)
 {
@@ -67,17 +49,6 @@ vlt::data::Dataset* settingsRow()
 
 } // namespace
 
-ProxyFields proxyFields(vlt::data::Dataset* s)
-{
-    ProxyFields p;
-    p.use = s->asBool(QStringLiteral("PrProxy"));
-    p.host = s->asString(QStringLiteral("ProxyName"));
-    p.port = int(s->asInt(QStringLiteral("ProxyPort")));
-    p.auth = s->asBool(QStringLiteral("ProxyAut"));
-    p.user = s->asString(QStringLiteral("ProxyUser"));
-    return p;
-}
-
 namespace {
 
 int databaseVersion() { return int(settingsRow()->asInt(QStringLiteral("Version"))); }
@@ -97,7 +68,7 @@ VersionRequest versionRequest(int timeoutMs)
     const vlt::settings::Settings inst = vlt::settings::load(ProgPath);
     VersionRequest r;
     r.url = inst.calcUrl(vlt::web::kVersionFile);
-    r.options = requestOptions(proxyFields(settingsRow()), inst.proxyPassword, timeoutMs);
+    r.options = proxy::requestOptions(proxy::proxyFields(settingsRow()), inst.proxyPassword, timeoutMs);
     r.options.totalTimeoutMs = inst.versionDeadlineMs;
     return r;
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The new-version check against the calculator web server's version file, and the hand-over
 // to the version installer.
-#include "platform/net.h"
+#include "app/proxy_settings.h"
 
 #include <QByteArray>
 #include <QString>
 
 class TForm1;
-namespace vlt::data { class Dataset; }
 
 namespace vlt::version {
 
@@ -25,22 +24,6 @@ inline const QString kInstallerNotStarted = QStringLiteral(
 // The version installer, in the program folder.
 inline const QString kInstallerName = QStringLiteral("Rnw");
 
-// The proxy fields of the settings row.
-struct ProxyFields {
-    bool use = false;  // PrProxy
-    QString host;      // ProxyName
-    int port = 0;      // ProxyPort
-    bool auth = false; // ProxyAut
-    QString user;      // ProxyUser
-};
-
-// The proxy fields of the settings row at hand (Nastroyki).
-ProxyFields proxyFields(vlt::data::Dataset* settings);
-
-// Request options: connect and read time-outs of timeoutMs, the proxy when asked for, and
-// basic credentials (password from the secrets file) only when authentication is on.
-vlt::net::HttpOptions requestOptions(const ProxyFields& proxy, const QString& proxyPassword,
-                                     int timeoutMs);
 // The version file's body as a number; surrounding blanks are allowed. Anything else is a
 // vlt::Error.
 int parseVersion(const QByteArray& body);

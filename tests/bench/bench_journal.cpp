@@ -1,7 +1,8 @@
 // The contracts journal on a database of 100 000 KASKO contracts (tools/gen_db.py) inside the
 // whole program started offscreen: one listing of the whole period (rows read, grid painted),
-// one keystroke of the policyholder search, and the sqlite3 shell running the same SELECT on
-// the same file for comparison. Run by hand:
+// one keystroke of the number and of the policyholder search, scrolling to the end, a sort by
+// a column title, and the sqlite3 shell running the statements of the same rows on the same
+// file for comparison (the whole listing, and the grid's page with the count). Run by hand:
 //   build/bench/bench_journal                           (generates the database, about 15 s)
 //   VLT_BENCH_DB=/tmp/big.db build/bench/bench_journal  (reuses a generated copy)
 #include "support/bench_support.h"
@@ -13,7 +14,7 @@
 #include "registries/journal.h"
 #include "rules/registries/journal_rules.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 
@@ -67,7 +68,9 @@ void BM_SearchKeystroke(benchmark::State& state)
         steps << word.left(i);
     int step = 0;
     timed(state, [&] {
+        // The search itself, without the typing pause that coalesces a burst of keystrokes.
         FDSList->Edit1->setText(steps[step]);
+        FDSList->GridDS();
         FDSList->DBGrid1->viewport()->repaint();
         step = (step + 1) % int(steps.size());
     });
@@ -76,12 +79,46 @@ void BM_SearchKeystroke(benchmark::State& state)
 }
 BENCHMARK(BM_SearchKeystroke)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The same statement in the sqlite3 shell (its start included), output discarded.
-void BM_Sqlite3Shell(benchmark::State& state)
+// A fresh listing scrolled to its last row and painted there.
+void BM_ScrollToEnd(benchmark::State& state)
 {
-    QString sql = vlt::rules::journal::statement(vlt::rules::journal::KASKO);
+    timed(state, [] {
+        FDSList->GridDS();
+        FDSList->DBGrid1->scrollToBottom();
+        FDSList->DBGrid1->viewport()->repaint();
+    });
+}
+BENCHMARK(BM_ScrollToEnd)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A click on the policyholder's title of a fresh listing.
+void BM_SortByHolder(benchmark::State& state)
+{
+    timed(state, [] {
+        FDSList->GridDS();
+        DataModule20->ADOQueryGridDS->setSort({QStringLiteral("t1_FIO")});
+        FDSList->DBGrid1->viewport()->repaint();
+    });
+}
+BENCHMARK(BM_SortByHolder)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+QString withPeriod(QString sql)
+{
     sql.replace(QStringLiteral(":pDateNach"), QStringLiteral("'2018-01-01'"));
     sql.replace(QStringLiteral(":pDateKon"), QStringLiteral("'2021-12-31'"));
+    return sql;
+}
+
+// The statements in the sqlite3 shell (its start included), output discarded: the whole
+// listing (0), or the grid's first page and the count (1).
+void BM_Sqlite3Shell(benchmark::State& state)
+{
+    namespace j = vlt::rules::journal;
+    QString sql = withPeriod(j::statement(j::KASKO));
+    if (state.range(0)) {
+        const auto q = j::listingQuery(j::KASKO, std::nullopt, {}, true);
+        sql = withPeriod(q->sql + QStringLiteral(" ORDER BY T.Kod LIMIT 64; ") + q->countSql);
+    }
+    state.SetLabel(state.range(0) ? "page and count" : "whole listing");
     timed(state, [&] {
         QProcess p;
         p.setStandardOutputFile(QProcess::nullDevice());
@@ -89,7 +126,7 @@ void BM_Sqlite3Shell(benchmark::State& state)
         p.waitForFinished(-1);
     });
 }
-BENCHMARK(BM_Sqlite3Shell)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite3Shell)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 bool prepareDatabase(QTemporaryDir& dir)
 {

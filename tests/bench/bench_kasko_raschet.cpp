@@ -11,7 +11,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/string_grid.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/program_once.h"
 

@@ -12,7 +12,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/kontr_list.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -54,17 +55,27 @@ void BM_Merge(benchmark::State& state)
 }
 BENCHMARK(BM_Merge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The stored columns of a table: a generated column takes no value in an INSERT.
+QString storedColumns(vlt::data::Connection& c, const char* table)
+{
+    return c.scalar(QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1')").arg(QLatin1String(table))).toString();
+}
+
 void BM_Sqlite3Copy(benchmark::State& state)
 {
-    const QString script = QStringLiteral(
-        "ATTACH '%1' AS s; BEGIN;"
-        "INSERT INTO Kontragent SELECT * FROM s.Kontragent;"
-        "INSERT INTO ZTS SELECT * FROM s.ZTS;"
-        "INSERT INTO DogovorKASKO SELECT * FROM s.DogovorKASKO WHERE Del=0;"
-        "INSERT INTO DogovorDAGO SELECT * FROM s.DogovorDAGO WHERE Del=0;"
-        "INSERT INTO Lica SELECT * FROM s.Lica WHERE VidDog=1 AND Del=0;"
-        "INSERT INTO Vznos SELECT * FROM s.Vznos WHERE Del=0;"
-        "COMMIT;").arg(g_source);
+    vlt::data::Connection seed;
+    seed.setPath(QStringLiteral(VLT_SEED_DB));
+    seed.setReadOnly(true);
+    seed.open();
+    QString script = QStringLiteral("ATTACH '%1' AS s; BEGIN;").arg(g_source);
+    for (const auto& [table, where] : {std::pair{"Kontragent", ""}, std::pair{"ZTS", ""}, std::pair{"DogovorKASKO", " WHERE Del=0"},
+                                       std::pair{"DogovorDAGO", " WHERE Del=0"}, std::pair{"Lica", " WHERE VidDog=1 AND Del=0"},
+                                       std::pair{"Vznos", " WHERE Del=0"}}) {
+        const QString cols = storedColumns(seed, table);
+        script += QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM s.%1%3;").arg(QLatin1String(table), cols, QLatin1String(where));
+    }
+    script += QStringLiteral("COMMIT;");
+    seed.close();
     for (auto _ : state) {
         state.PauseTiming();
         const QString target = freshTarget();
@@ -74,6 +85,10 @@ void BM_Sqlite3Copy(benchmark::State& state)
         QProcess p;
         p.start(QStringLiteral("sqlite3"), {target, script});
         p.waitForFinished(-1);
+        if (p.exitCode() != 0 || !p.readAllStandardError().isEmpty()) {
+            state.SkipWithError("sqlite3 failed");
+            break;
+        }
         state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
     }
 }

@@ -19,7 +19,7 @@
 #include "registries/registry_list.h"
 #include "app/activation.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "shell/program.h"
 #include "app/windows.h"

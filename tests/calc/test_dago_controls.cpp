@@ -7,7 +7,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/program_once.h"
 

@@ -13,7 +13,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/program_once.h"
 

@@ -12,7 +12,7 @@
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/program_once.h"

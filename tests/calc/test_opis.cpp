@@ -9,7 +9,7 @@
 #include "platform/settings.h"
 #include "platform/widgets/image_button.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_once.h"

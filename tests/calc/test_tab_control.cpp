@@ -21,7 +21,7 @@
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
 #include "rules/shell/date_routines.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_once.h"

@@ -6,7 +6,7 @@
 #include "calc/tab_state.h"
 #include "rules/travel/travel_accident_premium.h"
 #include "platform/widgets/image_button.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/program_once.h"
 

@@ -6,7 +6,7 @@
 #include "calc/vzn_tab.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_once.h"

@@ -7,7 +7,7 @@
 #include "platform/settings.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/http_server.h"
 #include "support/program_folder.h"

@@ -76,15 +76,29 @@ TEST(DatabaseFailures, LockedByAnotherWorkstationIsSaidAndShownWhileWaiting)
         QSqlQuery hold(other);
         ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN EXCLUSIVE")));
 
-        QString message;
-        EXPECT_EQ(causeOf([&] { db.save(QStringLiteral("100")); }, &message), DbError::Cause::Busy);
-        EXPECT_TRUE(message.contains(QStringLiteral("другое рабочее место"))) << message.toStdString();
-        EXPECT_FALSE(message.contains(QStringLiteral("locked"))) << "no driver text";
-        EXPECT_EQ(notices, QList<bool>{true});
-        EXPECT_TRUE(cursorWhileWaiting);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(notices, (QList<bool>{true, false})) << "the wait ends with the action";
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        // A lone post, and a contract's writes in one transaction (whose start already waits).
+        const std::pair<const char*, std::function<void()>> saves[] = {
+            {"post", [&] { db.save(QStringLiteral("100")); }},
+            {"transaction", [&] {
+                 vlt::data::Transaction t(*db.c);
+                 db.save(QStringLiteral("100"));
+                 t.commit();
+             }},
+        };
+        for (const auto& [how, save] : saves) {
+            SCOPED_TRACE(how);
+            notices.clear();
+            cursorWhileWaiting = false;
+            QString message;
+            EXPECT_EQ(causeOf(save, &message), DbError::Cause::Busy);
+            EXPECT_TRUE(message.contains(QStringLiteral("другое рабочее место"))) << message.toStdString();
+            EXPECT_FALSE(message.contains(QStringLiteral("locked"))) << "no driver text";
+            EXPECT_EQ(notices, QList<bool>{true});
+            EXPECT_TRUE(cursorWhileWaiting);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(notices, (QList<bool>{true, false})) << "the wait ends with the action";
+            EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        }
 
         hold.exec(QStringLiteral("ROLLBACK"));
         hold.finish();

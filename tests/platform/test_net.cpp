@@ -241,6 +241,8 @@ TEST(HttpDownload, WritesTheWholeFileAndReportsProgress)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("vlt.zip"));
     writeFile(path, "an older archive");
+    // What a download killed midway left: longer than the new body, so a leftover tail shows.
+    writeFile(vlt::net::partialDownloadPath(path), QByteArray(4 * 1024 * 1024, 'k'));
 
     QList<QPair<qint64, qint64>> seen;
     vlt::net::HttpOptions o = quick();
@@ -255,6 +257,7 @@ TEST(HttpDownload, WritesTheWholeFileAndReportsProgress)
             EXPECT_GT(seen[i].first, seen[i - 1].first);
     }
     EXPECT_EQ(seen.last().first, archive.size());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vlt.zip")});
 }
 
 TEST(HttpDownload, AFailedDownloadLeavesNoFile)
@@ -282,6 +285,7 @@ TEST(HttpDownload, AFailedDownloadLeavesNoFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         writeFile(path, "an older archive");
+        writeFile(vlt::net::partialDownloadPath(path), "the remains of a killed download");
         std::atomic<bool> cancel{false};
         vlt::net::HttpOptions o = quick();
         o.readTimeoutMs = c.readTimeoutMs;

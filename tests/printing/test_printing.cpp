@@ -9,7 +9,7 @@
 #include "printing/print_panel.h"
 #include "printing/report_hooks.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_folder.h"

@@ -79,6 +79,44 @@ TEST_F(JournalListing, SearchMatchesThePrefixLiterally)
             EXPECT_EQ(numbers(kind, c.field, QString::fromUtf8(c.typed)), c.found) << kind << " " << c.typed;
 }
 
+// The grid's statements (an index range in place of the prefix match where it gives the same
+// rows, with or without the index, with or without the counterparties' sorting key) list and
+// count exactly what the plain statement lists.
+TEST_F(JournalListing, PagedListingAndCountAgreeWithThePrefixMatch)
+{
+    const struct {
+        j::SearchField field;
+        const char* typed;
+    } cases[] = {
+        {j::SearchField::Holder, "иВАН"}, {j::SearchField::Holder, "O'Бр"}, {j::SearchField::Holder, "O'Брайен 50%_"},
+        {j::SearchField::Holder, "O'Брайен 5_"}, {j::SearchField::Holder, "%"}, {j::SearchField::Holder, "Брайен"},
+        {j::SearchField::Holder, "ИВАНОВ ИВАН"}, {j::SearchField::Number, "a"}, {j::SearchField::Number, "A"},
+        {j::SearchField::Number, "b6"}, {j::SearchField::Number, "A1"}, {j::SearchField::Number, "_"},
+        {j::SearchField::Number, "\\"},
+    };
+    vlt::data::Params period{{QStringLiteral("pDateNach"), QStringLiteral("2026-01-01")},
+                             {QStringLiteral("pDateKon"), QStringLiteral("2026-12-31")}};
+    for (int kind : {j::KASKO, j::DAGO, j::VZR, j::Receipts})
+        for (const auto& c : cases)
+            for (bool keyed : {true, false})
+                for (bool indexed : {true, false}) {
+                    const QString typed = QString::fromUtf8(c.typed);
+                    const auto q = j::listingQuery(kind, c.field, typed, keyed, indexed);
+                    ASSERT_TRUE(q);
+                    vlt::data::Params p = period;
+                    for (auto it = q->params.constBegin(); it != q->params.constEnd(); ++it)
+                        p.insert(it.key(), it.value());
+                    QSqlQuery rows = conn_.run(q->sql + QStringLiteral(" ORDER BY T.Kod"), p);
+                    QStringList got;
+                    while (rows.next())
+                        got << rows.value(QStringLiteral("Num")).toString();
+                    const QStringList want = numbers(kind, c.field, typed);
+                    EXPECT_EQ(got, want) << kind << " " << c.typed << " keyed " << keyed << " indexed " << indexed;
+                    EXPECT_EQ(conn_.scalar(q->countSql, p).toInt(), want.size()) << kind << " " << c.typed;
+                }
+    EXPECT_FALSE(j::listingQuery(j::Cargo, std::nullopt, {}, true));
+}
+
 TEST_F(JournalListing, KindsWithoutSearchListEverything)
 {
     for (int kind : {j::NS, j::AVIA, j::RJD})

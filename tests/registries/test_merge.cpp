@@ -245,4 +245,103 @@ TEST_F(Merge, AKillInTheMiddleLeavesOnlyWholeContracts)
     EXPECT_EQ(one("SELECT count(*) FROM Kontragent").toInt(), 8);
 }
 
+// Every stored value of the merged tables (with its type) and the keys SQLite keeps.
+QStringList dump(Connection& c)
+{
+    QStringList out;
+    for (const char* t : {"Kontragent", "ZTS", "Lica", "DogovorKASKO", "DogovorDAGO", "Vznos"}) {
+        const QString table = QLatin1String(t);
+        QStringList quoted;
+        for (const QString& col : c.scalar(QStringLiteral("SELECT group_concat(name) FROM pragma_table_info('%1')").arg(table)).toString().split(','))
+            quoted << QStringLiteral("quote(%1)").arg(col);
+        QSqlQuery q = c.run(QStringLiteral("SELECT %1 FROM %2 ORDER BY Kod").arg(quoted.join("||','||"), table));
+        while (q.next())
+            out << table + ':' + q.value(0).toString();
+    }
+    QSqlQuery q = c.run(QStringLiteral("SELECT name || '=' || seq FROM sqlite_sequence ORDER BY name"));
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+// A source of every kind of row the matching rules tell apart (legal and natural persons with
+// equal, empty and NULL keys, vehicles with and without VIN, unknown keys, contracts deleted,
+// duplicated and without series, receipts with and without number) over a target with rows
+// of its own: writing new rows behind gives the same tables, keys and log as writing each at
+// once, on a first run and on a second. Optionally one counterparty breaks a check of the
+// target, so that both stop at the same contract.
+class MergeBehind : public Merge, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MergeBehind, GivesWhatRowByRowGives)
+{
+    sql(source_, QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<800) "
+        "INSERT INTO Kontragent (Kod, FIO, TipKontragenta, INN, SeriyaP, NomerP, DataR, TelMob) "
+        " SELECT i, CASE WHEN i%3=0 THEN 'Фирма ' || (i%40) ELSE 'Лицо ' || (i%60) END, CASE WHEN i%3=0 THEN 1 WHEN i%31=0 THEN NULL ELSE 2 END,"
+        "  CASE WHEN i%7=0 THEN '' WHEN i%3=0 THEN '77' || (i%50) END, CASE i%11 WHEN 0 THEN NULL ELSE '40' END, '' || (i%60),"
+        "  CASE WHEN i%5=0 THEN NULL ELSE '1980-01-' || (10 + i%18) END, '+7' || i FROM n WHERE i<=300;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+        "INSERT INTO ZTS (Kod, VIN, TS, Kuzov, RegZnak, GodV) SELECT i, CASE i%5 WHEN 0 THEN '' WHEN 1 THEN NULL ELSE 'VIN' || (i%80) END,"
+        "  'ТС ' || i, 'B' || (i%30), CASE i%4 WHEN 0 THEN NULL ELSE 'P' || (i%30) END, 2000 + i%20 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<400) "
+        "INSERT INTO DogovorKASKO (Kod, Vid, Seriya, Num, Date, Kontragent, Vigodopriobretatel, Object, StrahPrem, Del) "
+        " SELECT i, 1, CASE i%9 WHEN 0 THEN NULL ELSE 'K' || (i%3) END, '' || (i%350), '2026-02-01',"
+        "  CASE i%23 WHEN 0 THEN 9999 WHEN 1 THEN NULL ELSE (i*7)%300+1 END, CASE i%4 WHEN 0 THEN (i*3)%300+1 END,"
+        "  CASE i%19 WHEN 0 THEN 8888 ELSE (i*5)%200+1 END, i*1.5, CASE i%17 WHEN 0 THEN 1 ELSE 0 END FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<800) "
+        "INSERT INTO Lica (DogStrah, VidDog, Kontr, SP, KA2, Del) SELECT (i%400)+1, 1, CASE i%29 WHEN 0 THEN 7777 ELSE (i*11)%300+1 END, i, i%2,"
+        "  CASE i%13 WHEN 0 THEN 1 ELSE 0 END FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<150) "
+        "INSERT INTO DogovorDAGO (Kod, Vid, Seriya, Num, Kontragent, Object, Del) SELECT i, 3, 'D', '' || (i%120), (i*13)%300+1, (i*3)%200+1, 0 FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<300) "
+        "INSERT INTO Vznos (Seriya, Num, VidDog, SerDS, NumDS, DogStrah, Kontragent, StrahPrem, Del) "
+        " SELECT 'R', CASE i%10 WHEN 0 THEN '' ELSE '' || (i%280) END, CASE i%3 WHEN 1 THEN 2 ELSE 0 END,"
+        "  CASE i%3 WHEN 1 THEN 'D' ELSE 'K' || (i%3) END, '' || (i%350), i, (i*17)%300+1, i%7, 0 FROM n"));
+    sql(target_, QStringLiteral(
+        "INSERT INTO Kontragent (Kod, FIO, TipKontragenta, INN, SeriyaP, NomerP) VALUES (40, 'Лицо 5', 2, NULL, '40', '5'),"
+        " (41, 'Другое имя', 1, '7710', NULL, NULL), (42, 'Фирма 3', 1, '773', NULL, NULL);"
+        "INSERT INTO ZTS (Kod, VIN, TS, Kuzov, RegZnak) VALUES (50, 'VIN3', 'Своя', 'X', 'Y'), (51, '', 'Без VIN', 'B7', 'P7');"
+        "INSERT INTO DogovorKASKO (Kod, Seriya, Num, Del) VALUES (60, 'K1', '10', 1), (61, NULL, '9', 0)"));
+    if (GetParam()) {
+        // The source takes a name the target refuses.
+        source_.execute(QStringLiteral("PRAGMA ignore_check_constraints=ON"));
+        source_.execute(QStringLiteral("UPDATE Kontragent SET FIO='%1' WHERE Kod=%2").arg(QString(300, QChar(u'Ж'))).arg((250 * 7) % 300 + 1));
+    }
+    source_.close();
+    target_.close();
+    const QString other = folder_.file(QStringLiteral("other.db"));
+    ASSERT_TRUE(QFile::copy(folder_.dbPath(), other));
+
+    const auto merged = [&](const QString& path, bool behind, QStringList& log) {
+        Connection c;
+        c.setPath(path);
+        c.open();
+        merge::Options o;
+        o.rowsPerCommit = 37;
+        o.writeBehind = behind;
+        merge::Callbacks cb;
+        cb.log = [&log](const QString& l) { log << l; };
+        auto src = merge::openSource(sourcePath());
+        for (int run = 0; run < 2; ++run)
+            log << QString::number(int(merge::run(c, *src, o, cb).outcome));
+        return dump(c);
+    };
+    QStringList rowLog, behindLog;
+    const QStringList byRow = merged(other, false, rowLog);
+    const QStringList behind = merged(folder_.dbPath(), true, behindLog);
+    // The fixture reaches every kind of step the two forms could differ on (a stopped run
+    // never reaches DAGO and the receipts).
+    const QStringList steps = {"Контрагент Лицо", "Контрагент Фирма", "Объект страхования ТС", "внесен в список лиц", "уже присутствует",
+                               "в исходной БД не найден", "не связана с договором", "Договор ДАГО D", "Квитанция (взнос) R №  добавлен"};
+    for (const QString& step : GetParam() ? steps.mid(0, 6) : steps)
+        EXPECT_FALSE(rowLog.filter(step).isEmpty()) << step.toStdString();
+    EXPECT_EQ(behind, byRow);
+    // The backup line names the file: the same apart from it.
+    behindLog.replaceInStrings(QDir::toNativeSeparators(folder_.dbPath()), QDir::toNativeSeparators(other));
+    EXPECT_EQ(behindLog, rowLog);
+    const int stopped = int(rowLog.filter(QStringLiteral("Обработка остановлена")).size());
+    EXPECT_EQ(stopped, GetParam() ? 2 : 0) << rowLog.join('\n').toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(, MergeBehind, ::testing::Bool());
+
 } // namespace

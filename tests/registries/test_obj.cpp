@@ -21,7 +21,7 @@
 #include "registries/obj_list.h"
 #include "registries/pick_roles.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_folder.h"

@@ -40,6 +40,27 @@ void expectWellFormed(const QByteArray& bytes)
     EXPECT_FALSE(r.hasError()) << r.errorString().toStdString() << " at line " << r.lineNumber();
 }
 
+// The document's file as its golden file, well-formed, listing the rows' keys in order.
+void expectDocument(const Document& d, const char* goldenName, const QList<qint64>& keys)
+{
+    const QByteArray bytes = fileBytes(d.text);
+    expectGolden(bytes, goldenName);
+    expectWellFormed(bytes);
+    EXPECT_EQ(d.keys, keys) << goldenName;
+}
+
+// A contract's policy: its key, series and number, issue day and term.
+template <class Contract>
+void policy(Contract& c, qint64 kod, const QString& seriya, const char* num, QDate date, QDate from, QDate to)
+{
+    c.kod = kod;
+    c.seriya = seriya;
+    c.num = QString::fromUtf8(num);
+    c.date = date;
+    c.srokSDate = from;
+    c.srokPo = to;
+}
+
 Party legal(const QString& fio, const QString& inn, qint64 kod)
 {
     Party p;
@@ -94,17 +115,12 @@ void tariffs(KaskoContract& c)
 QList<KaskoContract> kaskoRows()
 {
     KaskoContract a;
-    a.kod = 11;
+    policy(a, 11, QStringLiteral("78/КА"), "000123", QDate(2020, 2, 3), QDate(2020, 3, 1), QDate(2021, 2, 28));
     a.priznakDog = 1;
     a.serOsn = QStringLiteral("Т5");
     a.osn = QStringLiteral("000101");
     a.dateOsn = QDate(2019, 2, 28);
-    a.seriya = QStringLiteral("78/КА");
-    a.num = QStringLiteral("000123");
-    a.date = QDate(2020, 2, 3);
     a.srokSTime = QTime(9, 5);
-    a.srokSDate = QDate(2020, 3, 1);
-    a.srokPo = QDate(2021, 2, 28);
     a.risk = 0;
     a.varStrah = 7;
     a.vidSS = 1;
@@ -156,13 +172,8 @@ QList<KaskoContract> kaskoRows()
                  {QStringLiteral("Сидорова Анна"), QDate(1988, 12, 31), QStringLiteral("66ВВ"), QStringLiteral("654321"), QDate(2010, 3, 31), QDate(2007, 3, 31)}};
 
     KaskoContract b;
-    b.kod = 12;
-    b.seriya = QStringLiteral("78/КА");
-    b.num = QStringLiteral("000124");
-    b.date = QDate(2020, 1, 31);
+    policy(b, 12, QStringLiteral("78/КА"), "000124", QDate(2020, 1, 31), QDate(2020, 2, 1), QDate(2021, 1, 31));
     b.srokSTime = QTime(23, 59);
-    b.srokSDate = QDate(2020, 2, 1);
-    b.srokPo = QDate(2021, 1, 31);
     b.risk = 1;
     b.varStrah = 0;
     b.celIspolz = 2;
@@ -209,10 +220,7 @@ TEST(ExportKasko, GoldenDocument)
 {
     const Document d = buildKasko(kaskoRows(), QStringLiteral("Б"));
     ASSERT_FALSE(d.refusal);
-    const QByteArray bytes = fileBytes(d.text);
-    expectGolden(bytes, "kasko.xml");
-    expectWellFormed(bytes);
-    EXPECT_EQ(d.keys, (QList<qint64>{11, 12, 15}));
+    expectDocument(d, "kasko.xml", {11, 12, 15});
     EXPECT_DOUBLE_EQ(d.sumPrem, 49770.5 + (0.1 + 0.2) + (0.1 + 0.2));
     EXPECT_DOUBLE_EQ(d.sumSP1, 12442.63 + (0.1 + 0.2) + 1000);
 }
@@ -254,12 +262,7 @@ TEST(ExportKasko, TaxpayerNumberRefusals)
 QList<VzrContract> vzrRows()
 {
     VzrContract a;
-    a.kod = 21;
-    a.seriya = QStringLiteral("VZR");
-    a.num = QStringLiteral("0012345");
-    a.date = QDate(2021, 1, 31);
-    a.srokSDate = QDate(2021, 2, 1);
-    a.srokPo = QDate(2021, 2, 28);
+    policy(a, 21, QStringLiteral("VZR"), "0012345", QDate(2021, 1, 31), QDate(2021, 2, 1), QDate(2021, 2, 28));
     a.dni = 28;
     a.territoriya = 7;
     a.ter = QStringLiteral("Шенген");
@@ -312,12 +315,7 @@ QList<VzrContract> vzrRows()
     a.persons = {p1, p2, p3};
 
     VzrContract b;
-    b.kod = 22;
-    b.seriya = QStringLiteral("VZR");
-    b.num = QStringLiteral("0012346");
-    b.date = QDate(2021, 3, 31);
-    b.srokSDate = QDate(2021, 4, 1);
-    b.srokPo = QDate(2021, 4, 10);
+    policy(b, 22, QStringLiteral("VZR"), "0012346", QDate(2021, 3, 31), QDate(2021, 4, 1), QDate(2021, 4, 10));
     b.dni = 10;
     b.territoriya = 2;
     b.ter = QStringLiteral("Весь мир");
@@ -348,10 +346,7 @@ TEST(ExportVzr, GoldenDocument)
 {
     QList<int> progress;
     const Document d = buildVzr(vzrRows(), [&](int p) { progress << p; });
-    const QByteArray bytes = fileBytes(d.text);
-    expectGolden(bytes, "vzr.xml");
-    expectWellFormed(bytes);
-    EXPECT_EQ(d.keys, (QList<qint64>{21, 22, 23}));
+    expectDocument(d, "vzr.xml", {21, 22, 23});
     EXPECT_EQ(progress, (QList<int>{33, 67, 100}));
     EXPECT_DOUBLE_EQ(d.sumPrem, (0.1 + 0.2) + 1234.5 + 1234.5);
 }
@@ -365,10 +360,7 @@ TEST(ExportVznos, GoldenDocument)
     QList<int> progress;
     const Document d = buildVznos({a, b}, QStringLiteral("ООО \"Агент & Партнёры\""), QStringLiteral("7801000009"),
                                   [&](int p) { progress << p; });
-    const QByteArray bytes = fileBytes(d.text);
-    expectGolden(bytes, "vznos.xml");
-    expectWellFormed(bytes);
-    EXPECT_EQ(d.keys, (QList<qint64>{31, 32}));
+    expectDocument(d, "vznos.xml", {31, 32});
     EXPECT_EQ(progress, (QList<int>{50, 100}));
 }
 

@@ -26,8 +26,10 @@ TEST(KaskoDeductibleWindow, RowsByBranchVariantGroupAndKind)
         {Branch::Spb, 2, "10", 0, 0, {3, None}, {3, None}},
         {Branch::Msk, 2, "10", 0, 0, {1, None}, {1, None}},
         {Branch::Msk, 3, "10", 0, 0, {3, None}, {3, None}},
-        // "ЭКОНОМ" in Moscow keeps the opening's rows when its only kind is chosen again.
-        {Branch::Msk, 0, "10", 0, 0, {3, None}, {3, None}},
+        // "ЭКОНОМ" in Moscow opens on the VidTS 3 rows; choosing its only kind again takes
+        // the ЭКОНОМ rows, as in every branch.
+        {Branch::Msk, 0, "10", 0, 0, {3, None}, {4, None}},
+        {Branch::Spb, 0, "113", 0, 0, {3, None}, {4, None}},
         // The kind-change list holds 198 and not 111, in every branch.
         {Branch::Spb, 1, "113", 0, 0, {1, None}, {3, None}},
         {Branch::Ekb, 1, "111", 2, 0, {3, None}, {0, 2}},

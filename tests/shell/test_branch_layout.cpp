@@ -15,7 +15,7 @@
 #include "platform/widgets/radio_group.h"
 #include "rules/printing/form_offsets.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "app/windows.h"
 #include "support/program_once.h"

@@ -4,7 +4,7 @@
 #include "platform/errors.h"
 #include "platform/ini.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 #include "support/file_rights.h"

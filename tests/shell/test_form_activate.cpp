@@ -5,7 +5,7 @@
 #include "platform/widgets/status_line.h"
 #include "app/activation.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 #include "support/program_folder.h"

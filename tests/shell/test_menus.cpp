@@ -2,7 +2,7 @@
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_check_box.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "shell/menu_handlers.h"
 #include "shell/param.h"

@@ -5,7 +5,7 @@
 #include "platform/data/dataset.h"
 #include "platform/errors.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "shell/program.h"
 #include "shell/schema_upgrade.h"

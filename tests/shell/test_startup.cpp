@@ -1,5 +1,5 @@
 // Start-up with the real classes, and the roads by which the program ends.
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "app/windows.h"
 #include "support/program_once.h"

@@ -5,7 +5,7 @@
 #include "platform/errors.h"
 #include "platform/settings.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/globals.h"
 #include "shell/program.h"
 #include "shell/version_check.h"

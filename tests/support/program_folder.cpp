@@ -1,6 +1,6 @@
 #include "support/program_folder.h"
 
-#include "shell/program.h"
+#include "app/program.h"
 
 #include <QDir>
 #include <QFile>

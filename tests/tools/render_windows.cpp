@@ -14,7 +14,7 @@
 #include "platform/report/forms.h"
 #include "platform/report/paint.h"
 #include "platform/report/preview.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "shell/program.h"
 #include "shell/splash.h"
 #include "app/windows.h"

@@ -1,8 +1,8 @@
 #include "calc/cargo/cargo_unit.h"
 
 #include "calc/cargo_tab.h"
+#include "calc/form1.h"
 #include "rules/shell/branch_layout.h"
-#include "shell/form1.h"
 
 #include <QLineEdit>
 

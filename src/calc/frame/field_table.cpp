@@ -7,7 +7,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/time_edit.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -222,9 +222,13 @@ void show(const Controls& c, Dataset* row, const char* columnName, const char* c
     }
 }
 
-void reopen(const Table& t, const Controls& c, Dataset* row)
+void reopen(const Table& t, const Controls& c, Dataset* row) { reopen(t, c, row, {}); }
+
+void reopen(const Table& t, const Controls& c, Dataset* row, const QSet<QString>& leftOut)
 {
     for (const Field& f : t) {
+        if (f.column && leftOut.contains(QLatin1String(f.column)))
+            continue;
         if (f.special && f.special->reopen)
             f.special->reopen(c, f, row);
         else if (f.control && f.column)

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -81,7 +82,6 @@ inline constexpr Conv check{Save::Check, Show::Check};
 inline constexpr Conv key{Save::Key, Show::Key};
 inline constexpr Conv date{Save::Date, Show::Date};
 inline constexpr Conv time{Save::Time, Show::HhMm};
-inline constexpr Conv shownTime{Save::None, Show::HhMm};
 inline constexpr Conv savedNumber{Save::Number, Show::None};
 inline constexpr Conv savedIndex{Save::Index, Show::None};
 inline constexpr Conv savedText{Save::Text, Show::None};
@@ -185,6 +185,9 @@ void show(const Controls& c, vlt::data::Dataset* row, const char* column, const 
 inline void show(const Controls& c, const Field& f, vlt::data::Dataset* row) { show(c, row, f.column, f.control, f.conv.show); }
 // Every reopened field in order, specials included.
 void reopen(const Table& t, const Controls& c, vlt::data::Dataset* row);
+// The same but for the fields of the columns left out: their controls keep what they show.
+// The routines between columns still run.
+void reopen(const Table& t, const Controls& c, vlt::data::Dataset* row, const QSet<QString>& leftOut);
 
 // The resets of every field that has an initial value, for the branch mfil.
 QList<vlt::calc::newcalc::Reset> resets(const Table& t, const QString& mfil);

@@ -14,7 +14,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/time_edit.h"
 #include "rules/printing/receipts.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 namespace vlt::calc {
 

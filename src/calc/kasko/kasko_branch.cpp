@@ -15,7 +15,7 @@
 #include "rules/shell/branch_layout.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

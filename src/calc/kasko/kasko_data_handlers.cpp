@@ -12,7 +12,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

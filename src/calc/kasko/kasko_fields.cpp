@@ -10,7 +10,7 @@
 #include "platform/widgets/radio_group.h"
 #include "calc/reopen.h"
 #include "rules/kasko/kasko_factors.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QAbstractButton>

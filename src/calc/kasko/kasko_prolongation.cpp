@@ -15,7 +15,7 @@
 #include "rules/kasko/kasko_prolongation.h"
 #include "app/data_module.h"
 #include "app/windows.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "calc/reopen.h"
 #include "rules/printing/receipts.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "platform/widgets/form_builder.h"
 #include "rules/kasko/kasko_nfran.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 
 #include "calc/ns_tab.h"
 #include "platform/data/dataset.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include <QComboBox>
 
@@ -54,7 +54,7 @@ const fields::Table& nsFields()
     static const Table t = {
         {"EditSerNS", "Seriya", conv::text},
         {"EditNumNS", "Num", conv::text, ""},
-        {"MaskEditNS", "DSTime", conv::shownTime},
+        {"MaskEditNS", "DSTime", conv::time},
         {"DBDateTimeNSDate", "Date", conv::date, today},
         {"DBDateTimeNSs", "SrokSDate", conv::date, today},
         {"DBDateTimeNSpo", "SrokPo", conv::date},

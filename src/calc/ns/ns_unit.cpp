@@ -10,7 +10,7 @@
 #include "rules/shell/branch_layout.h"
 #include "rules/shell/date_routines.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

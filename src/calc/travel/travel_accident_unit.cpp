@@ -7,7 +7,7 @@
 #include "calc/reopen.h"
 #include "rules/shell/branch_layout.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

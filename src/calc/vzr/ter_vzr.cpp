@@ -11,7 +11,7 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "rules/vzr/vzr_premium.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/help.h"
 #include "app/windows.h"
 #include "platform/widgets/form_builder.h"

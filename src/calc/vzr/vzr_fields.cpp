@@ -47,7 +47,7 @@ const fields::Table& vzrFields()
     static const Table t = {
         {"EditSerVZR", "Seriya", conv::text},
         {"EditNumVZR", "Num", conv::text, "000"},
-        {"MaskEditVZR", "DSTime", conv::shownTime},
+        {"MaskEditVZR", "DSTime", conv::time},
         {"DBDateTimeVZRDate", "Date", conv::date, today},
         {"DBDateTimeVZRs", "SrokSDate", conv::date, today},
         {"DBDateTimeVZRpo", "SrokPo", conv::date, today},

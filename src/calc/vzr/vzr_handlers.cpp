@@ -22,7 +22,7 @@
 #include "platform/widgets/string_grid.h"
 #include "rules/vzr/vzr_premium.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

@@ -13,7 +13,7 @@
 #include "registries/kontrag.h"
 #include "registries/pick_roles.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

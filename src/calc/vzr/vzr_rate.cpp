@@ -13,7 +13,7 @@
 #include "rules/vzr/vzr_premium.h"
 #include "app/data_module.h"
 #include "app/globals.h"
-#include "shell/version_check.h"
+#include "app/proxy_settings.h"
 #include "app/windows.h"
 
 #include <QLineEdit>
@@ -63,7 +63,7 @@ void TVzrTab::Button7Click()
     vlt::data::Dataset* settingsRow = DataModule20->ADOTableNastroyki;
     settingsRow->open();
     vlt::net::HttpOptions o =
-        vlt::version::requestOptions(vlt::version::proxyFields(settingsRow), inst.proxyPassword, inst.rateTimeoutMs);
+        vlt::proxy::requestOptions(vlt::proxy::proxyFields(settingsRow), inst.proxyPassword, inst.rateTimeoutMs);
     o.maxRedirects = kMaxRedirects;
     const QString url = vzr::rateAddress(inst.rateFeed, code, vlt::clk::today());
 

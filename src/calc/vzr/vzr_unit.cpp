@@ -9,7 +9,7 @@
 #include "rules/shell/branch_layout.h"
 #include "rules/vzr/vzr_premium.h"
 #include "app/data_module.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 
 #include <QCheckBox>

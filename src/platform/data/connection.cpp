@@ -524,8 +524,9 @@ void Connection::command(const QByteArray& sql)
     const int rc = sqlite3_step(st);
     const QString why = rc == SQLITE_DONE || rc == SQLITE_ROW ? QString() : QString::fromUtf8(sqlite3_errmsg(h));
     sqlite3_reset(st);
+    // Told as a statement's failure is: a lock held past the busy time-out is the busy text.
     if (!why.isNull())
-        throw Error(why);
+        throw databaseError(QSqlError(QString(), why, QSqlError::TransactionError, QString::number(rc)), path_);
 }
 
 void Connection::begin()

@@ -90,7 +90,7 @@ QString formatValue(const QVariant& v, FieldKind kind)
 } // namespace
 
 Dataset::Dataset(Connection* connection, QObject* parent)
-    : QObject(parent), conn_(connection), pages_(conn_, [this] { return pageSource(); })
+    : QObject(parent), conn_(connection), pages_(conn_, [this] { return pageSource(); }), pagedRows_(conn_)
 {
     if (conn_)
         connect(conn_, &Connection::aboutToClose, this, [this] {
@@ -120,6 +120,19 @@ void Dataset::setSql(const QString& sql)
     close();
     sql_ = sql;
     params_.clear();
+    paged_ = false;
+    pagedKey_.clear();
+    pagedCount_.clear();
+}
+
+void Dataset::setPaging(const QString& keyField, const QString& countSql)
+{
+    if (!isQuery())
+        throw Error(QStringLiteral("Набор данных %1 связан с таблицей %2").arg(label(), table_));
+    close();
+    paged_ = !keyField.isEmpty();
+    pagedKey_ = keyField;
+    pagedCount_ = countSql;
 }
 
 void Dataset::clearSql() { setSql(QString()); }
@@ -296,16 +309,23 @@ void Dataset::readStructure() const
             orderKeys_.insert(g.chopped(5).toLower(), g);
 }
 
-int Dataset::count() const { return isQuery() ? query_.size() : pages_.count(); }
+int Dataset::count() const { return isQuery() ? (paged_ ? pagedRows_.count() : query_.size()) : pages_.count(); }
 
 bool Dataset::exists(int pos) const
 {
     if (pos < 0)
         return false;
-    return isQuery() ? pos < query_.size() : pages_.exists(pos);
+    if (isQuery())
+        return paged_ ? pagedRows_.exists(pos) : pos < query_.size();
+    return pages_.exists(pos);
 }
 
-Row Dataset::rowAt(int pos) const { return isQuery() ? query_.at(pos) : pages_.rowAt(pos); }
+Row Dataset::rowAt(int pos) const
+{
+    if (isQuery())
+        return paged_ ? pagedRows_.rowAt(pos) : query_.at(pos);
+    return pages_.rowAt(pos);
+}
 
 Row Dataset::currentValues() const
 {
@@ -314,7 +334,7 @@ Row Dataset::currentValues() const
     if (!hasRow_)
         return Row(columns_.size());
     if (isQuery())
-        return query_.at(pos_);
+        return rowAt(pos_);
     return pages_.row(curKey_);
 }
 
@@ -407,17 +427,47 @@ void Dataset::open()
     emit currentChanged();
 }
 
+QueryPages::Source Dataset::pagedSource() const
+{
+    if (!filter_.isEmpty())
+        throw Error(QStringLiteral("Набор данных %1 читается страницами: отбор задаётся в тексте запроса").arg(label()));
+    if (sort_.size() > 1)
+        throw Error(QStringLiteral("Набор данных %1 читается страницами: упорядочить можно по одному полю").arg(label()));
+    QueryPages::Source s{sql_, params_, pagedKey_, pagedCount_, {}, false};
+    if (!sort_.isEmpty()) {
+        const QStringList words = sort_[0].simplified().split(QLatin1Char(' '));
+        s.order = words[0];
+        s.desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    }
+    return s;
+}
+
 void Dataset::openQuery()
 {
+    if (paged_) {
+        pagedRows_.open(pagedSource());
+        setQueryColumns(pagedRows_.columns());
+        return;
+    }
     QSqlQuery q = conn_->run(sql_, params_);
     if (!q.isSelect())
         throw Error(QStringLiteral("Запрос %1 не возвращает строк").arg(label()));
     const QSqlRecord rec = q.record();
+    QStringList names;
+    for (int i = 0; i < rec.count(); ++i)
+        names << rec.fieldName(i);
+    setQueryColumns(names);
+    query_.read(q, int(columns_.size()));
+    applyQueryView();
+}
+
+void Dataset::setQueryColumns(const QStringList& names)
+{
     columns_.clear();
     columnInfo_.clear();
     columnIndex_.clear();
-    for (int i = 0; i < rec.count(); ++i) {
-        const QString name = rec.fieldName(i);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
         columns_ << name;
         ColumnInfo ci;
         ci.name = name;
@@ -425,8 +475,6 @@ void Dataset::openQuery()
         const QString key = name.toLower();
         columnIndex_.insert(key, columnIndex_.contains(key) ? -2 : i);
     }
-    query_.read(q, int(columns_.size()));
-    applyQueryView();
 }
 
 void Dataset::applyQueryView()
@@ -474,6 +522,7 @@ void Dataset::close()
     pages_.clearStatements();
     pages_.reset();
     query_.clear();
+    pagedRows_.clear();
     hasRow_ = false;
     pos_ = -1;
     posKnown_ = true;
@@ -494,7 +543,7 @@ void Dataset::refresh()
     if (isQuery()) {
         const int keep = pos_;
         openQuery();
-        const int n = query_.size();
+        const int n = count();
         setCurrent(n == 0 ? -1 : std::min(std::max(keep, 0), n - 1), false);
     } else {
         const bool had = hasRow_;
@@ -1001,10 +1050,14 @@ void Dataset::setFilter(const Filter& f)
     if (isActive())
         for (const QString& name : f.fields())
             field(name);
+    if (paged_ && !f.isEmpty())
+        throw Error(QStringLiteral("Набор данных %1 читается страницами: отбор задаётся в тексте запроса").arg(label()));
     filter_ = f;
     if (!isActive())
         return;
-    if (isQuery())
+    if (isQuery() && paged_)
+        pagedRows_.reset();
+    else if (isQuery())
         applyQueryView();
     else
         pages_.reset();
@@ -1027,7 +1080,13 @@ void Dataset::setSort(const QStringList& fields)
     if (!isActive())
         return;
     try {
-        if (isQuery()) {
+        if (isQuery() && paged_) {
+            const QVariant key = hasRow_ ? rowAt(pos_).value(pagedRows_.keyColumn()) : QVariant();
+            const QueryPages::Source s = pagedSource();
+            pagedRows_.setOrder(s.order, s.desc);
+            const int at = key.isValid() ? pagedRows_.find(pagedKey_, key) : -1;
+            setCurrent(at >= 0 ? at : (exists(0) ? 0 : -1), false);
+        } else if (isQuery()) {
             const int keep = hasRow_ ? query_.readIndexAt(pos_) : -1;
             applyQueryView();
             const int at = keep < 0 ? -1 : query_.placeOfReadIndex(keep);
@@ -1107,6 +1166,18 @@ bool Dataset::locate(const QString& field, const QVariant& value, int options)
 bool Dataset::locate(const QStringList& fields, const QVariantList& values, int options)
 {
     requireBrowse();
+    if (isQuery() && paged_) {
+        if (fields.size() != 1 || options != Exact)
+            throw Error(QStringLiteral("Набор данных %1 читается страницами: поиск только по одному полю точно").arg(label()));
+        field(fields[0]);
+        const int i = pagedRows_.find(fields[0], toDb(values.value(0)));
+        if (i < 0)
+            return false;
+        if (i != pos_)
+            setCurrent(i);
+        bof_ = eof_ = false;
+        return true;
+    }
     if (isQuery()) {
         const int i = query_.find(matcher(fields, values, options));
         if (i < 0)
@@ -1139,6 +1210,8 @@ bool Dataset::locate(const QStringList& fields, const QVariantList& values, int 
 int Dataset::find(const QString& fieldName, const QVariant& value) const
 {
     requireActive();
+    if (isQuery() && paged_)
+        return pagedRows_.find(fieldName, toDb(value));
     if (isQuery())
         return query_.find(matcher({fieldName}, {value}, Exact));
     QVariantList binds;
@@ -1153,6 +1226,12 @@ std::optional<QString> Dataset::shownText(const QString& keyField, const QVarian
 {
     if (!isActive() || isNullValue(key))
         return std::nullopt;
+    if (isQuery() && paged_) {
+        const QVariant v = pagedRows_.lookup(keyField, toDb(key), resultField);
+        if (isNullValue(v) && find(keyField, key) < 0)
+            return std::nullopt;
+        return formatValue(v, fieldKind(resultField));
+    }
     if (isQuery()) {
         const int i = query_.find(matcher({keyField}, {key}, Exact));
         if (i < 0)
@@ -1182,6 +1261,8 @@ QVariant Dataset::lookup(const QString& keyField, const QVariant& key, const QSt
     if (isQuery()) {
         if (!isActive())
             return {};
+        if (paged_)
+            return pagedRows_.lookup(keyField, toDb(key), resultField);
         const FieldRef k = field(keyField), r = field(resultField);
         for (const Row& row : query_.all())
             if (Filter::compare(rawValue(k, row), key) == 0)

@@ -36,8 +36,15 @@
 // Queries: setSql(text) or clearSql()/addSql(line); setParam(name, value) for every :name
 // of the text (a parameter without a value is an error, never an empty string); open() to
 // read rows, execSql() to run a statement that changes rows. Changing the text forgets the
-// parameter values. A query reads all its rows when opened; filter and sort then work on
-// those rows.
+// parameter values (and the paging below). A query reads all its rows when opened; filter
+// and sort then work on those rows.
+//
+// A listing of many rows opts into paging instead (query_pages.h): after setSql,
+//   ds->setPaging("Kod", "SELECT count(*) FROM DogovorKASKO WHERE ...");
+// names a column unique per row (the stable order) and, optionally, a cheaper statement of
+// the same count. The query then reads only the rows shown, by fresh statements; it sorts in
+// the database by one field (without case, then by the key), keeps no filter (a filter is an
+// error: put the condition into the statement), and locates by one field exactly.
 //
 // Look-up fields are computed from another dataset by key (Kontragent.Klass, LookFIO):
 //   ds->addLookupField("LookFIO", "Kontragent", kontragent, "Kod", "FIO");
@@ -64,6 +71,7 @@
 // (the set or order of rows changed: views reset).
 #include "platform/data/connection.h"
 #include "platform/data/filter.h"
+#include "platform/data/query_pages.h"
 #include "platform/data/query_rows.h"
 #include "platform/data/table_pages.h"
 
@@ -105,6 +113,9 @@ public:
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     QStringList paramNames() const; // the :names of the statement
+    // Pages the query (see above); the statement must not end in ORDER BY.
+    void setPaging(const QString& keyField, const QString& countSql = {});
+    bool isPaged() const { return paged_; }
     void addLookupField(const QString& name, const QString& keyField, Dataset* list,
                         const QString& listKeyField, const QString& listResultField);
 
@@ -181,7 +192,7 @@ public:
     // nothing when no such row. One indexed read for a table: no positions are computed.
     std::optional<QString> shownText(const QString& keyField, const QVariant& key, const QString& resultField) const;
     // Every row is in memory or among the first read, so positions cost nothing.
-    bool rowsAtHand() const { return isQuery() || pages_.complete(); }
+    bool rowsAtHand() const { return isQuery() ? !paged_ : pages_.complete(); }
 
 signals:
     void currentChanged();
@@ -221,6 +232,8 @@ private:
     void setState(State s);
     void checkLength(int column, const QVariant& v);
     void openQuery();
+    void setQueryColumns(const QStringList& names);
+    QueryPages::Source pagedSource() const;
     void applyQueryView();
     void dropBuffer();
     QString locateSql(const QStringList& fields, const QVariantList& values, int options, QVariantList& binds) const;
@@ -243,6 +256,9 @@ private:
 
     TablePages pages_; // the rows of a table
     QueryRows query_;  // the rows of a query
+    QueryPages pagedRows_; // the rows of a paged query
+    bool paged_ = false;
+    QString pagedKey_, pagedCount_;
 
     // cursor: the current row is curKey_ (tables) at pos_, which a table may not know yet
     // (after a locate or a post) until someone asks for it

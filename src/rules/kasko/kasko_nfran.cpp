@@ -60,9 +60,7 @@ DeductibleRows rowsAtOpening(const DeductibleListInput& in)
 
 DeductibleRows rowsAtKindChange(const DeductibleListInput& in)
 {
-    // St Petersburg and Moscow offer "стандартная" alone, so choosing it again keeps the
-    // rows of the opening ("ЭКОНОМ" there has no VidTS 4 rows).
-    if (in.variantKey == kVariantEconomy && !spbOrMsk(in.branch))
+    if (in.variantKey == kVariantEconomy)
         return {4, std::nullopt};
     if (in.variantKey != kVariantEconomy && shareRowsAtKindChange(in.modelGroup))
         return {3, std::nullopt};

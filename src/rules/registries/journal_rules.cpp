@@ -75,22 +75,98 @@ bool searchable(int kind)
     return s && s->searchHolder;
 }
 
+namespace {
+
+// What a prefix condition can use beside the exact LIKE: the range of an index, when the text
+// folds the way the indexed key does (FIOOrder: ASCII and Russian letters; a number's own
+// text: no letters with case at all).
+bool foldsLikeKey(const QString& typed, bool caseless)
+{
+    for (const QChar c : typed) {
+        const bool uncased = c.toLower() == c && c.toUpper() == c;
+        if (uncased)
+            continue;
+        if (caseless)
+            return false;
+        const char16_t u = c.unicode();
+        const bool russian = (u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451;
+        if (u >= 0x80 && !russian)
+            return false;
+    }
+    return true;
+}
+
+QString selectBody(const KindListing& s)
+{
+    return QStringLiteral("SELECT T.Kod AS Kod, T.Seriya AS Seriya, T.Num AS Num, T.Date AS Date, "
+                          "VidDS.NameDS AS NameDS, T.Kontragent AS Kontragent, %1\n"
+                          "FROM %2 AS T LEFT JOIN VidDS ON T.Vid=VidDS.Kod %3\n")
+        .arg(QLatin1String(s.columns), QLatin1String(s.table), QLatin1String(s.joins));
+}
+
+const QString kPeriod = QStringLiteral("WHERE T.Del=0 AND T.Date>=:pDateNach AND T.Date<=:pDateKon");
+
+QString searchColumn(const KindListing& s, SearchField field)
+{
+    return field == SearchField::Number ? QStringLiteral("T.Num") : QLatin1String(s.searchHolder);
+}
+
+QString likeCondition(const KindListing& s, SearchField field)
+{
+    return QStringLiteral(" AND ulower(%1) LIKE :pSearch ESCAPE '\\'").arg(searchColumn(s, field));
+}
+
+} // namespace
+
 QString statement(int kind, std::optional<SearchField> search)
 {
     const KindListing* s = listingOf(kind);
     if (!s)
         return {};
-    QString sql = QStringLiteral("SELECT T.Kod AS Kod, T.Seriya AS Seriya, T.Num AS Num, T.Date AS Date, "
-                                 "VidDS.NameDS AS NameDS, T.Kontragent AS Kontragent, %1\n"
-                                 "FROM %2 AS T LEFT JOIN VidDS ON T.Vid=VidDS.Kod %3\n"
-                                 "WHERE T.Del=0 AND T.Date>=:pDateNach AND T.Date<=:pDateKon")
-                      .arg(QLatin1String(s->columns), QLatin1String(s->table), QLatin1String(s->joins));
-    if (search && s->searchHolder) {
-        const QString field = *search == SearchField::Number ? QStringLiteral("T.Num") : QLatin1String(s->searchHolder);
-        sql += QStringLiteral(" AND ulower(%1) LIKE :pSearch ESCAPE '\\'").arg(field);
-    }
+    QString sql = selectBody(*s) + kPeriod;
+    if (search && s->searchHolder)
+        sql += likeCondition(*s, *search);
     sql += QStringLiteral("\nORDER BY T.Kod");
     return sql;
+}
+
+std::optional<ListingQuery> listingQuery(int kind, std::optional<SearchField> search, const QString& typed,
+                                         bool holderKeyed, bool indexed)
+{
+    const KindListing* s = listingOf(kind);
+    if (!s)
+        return std::nullopt;
+    ListingQuery q;
+    QString where = kPeriod;
+    QString countFrom = QStringLiteral("FROM %1 AS T ").arg(QLatin1String(s->table));
+    if (search && s->searchHolder && !typed.isEmpty()) {
+        const bool byNumber = *search == SearchField::Number;
+        if (foldsLikeKey(typed, byNumber) && (byNumber || holderKeyed)) {
+            // The range holds exactly the texts the prefix match would take: no LIKE per row.
+            // Unindexed ("+"), the comparison still beats folding every row's text.
+            const QString key = byNumber ? searchColumn(*s, *search) : searchColumn(*s, *search) + QStringLiteral("Order");
+            where += QStringLiteral(" AND %1%2 >= :pFrom AND %1%2 < :pTo").arg(indexed ? QString() : QStringLiteral("+"), key);
+            if (byNumber && indexed)
+                q.probeSql = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE Num >= :pFrom AND Num < :pTo LIMIT %2)")
+                                 .arg(QLatin1String(s->table))
+                                 .arg(kIndexedAtMost);
+            const QString from = byNumber ? typed : typed.toLower();
+            q.params.insert(QStringLiteral("pFrom"), from);
+            // Past every text that starts with from: the last code point sorts above all.
+            q.params.insert(QStringLiteral("pTo"), from + QString::fromUcs4(U"\U0010FFFF"));
+        } else {
+            where += likeCondition(*s, *search);
+            q.params.insert(QStringLiteral("pSearch"), prefixPattern(typed));
+        }
+        if (!byNumber) {
+            const QString alias = QString(QLatin1String(s->searchHolder)).section(QLatin1Char('.'), 0, 0);
+            countFrom += QStringLiteral("LEFT JOIN Kontragent%1 ON T.Kontragent=%2.Kod ")
+                             .arg(alias == QLatin1String("Kontragent") ? QString() : QStringLiteral(" AS ") + alias, alias);
+        }
+    }
+    q.sql = selectBody(*s) + where;
+    q.countSql = QStringLiteral("SELECT count(*) ") + countFrom + where;
+    return q;
 }
 
 QString prefixPattern(const QString& typed)

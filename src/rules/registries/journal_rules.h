@@ -5,6 +5,7 @@
 // bound prefix pattern (:pSearch); nothing typed by the user ever becomes statement text.
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -29,6 +30,26 @@ std::optional<Listing> listing(int kind);
 // The whole statement of a kind's listing, ordered by Kod; with search, the rows whose field
 // starts with :pSearch. A kind without search (NS, AVIA, RJD) ignores the request.
 QString statement(int kind, std::optional<SearchField> search = std::nullopt);
+// What the journal's grid reads: the listing without its order (the grid reads it in pages on
+// Kod, or on a column and Kod), the statement that counts the same rows, and the values of
+// the search's parameters (the period's :pDateNach and :pDateKon are the caller's). A prefix
+// search takes the range of an indexed key instead of the prefix match where the range gives
+// the same rows: the number when the text has no letters with case, the policyholder's
+// FIOOrder (holderKeyed: the database has it) when the text holds no letters but ASCII and
+// Russian; the prefix match otherwise. None for the cargo kind.
+// The number's index serves a prefix that few numbers start with; one that most do ("0") is
+// read quicker in the order of Kod. probeSql counts the numbers in the range up to
+// kIndexedAtMost; at that many, list again with indexed false. (The policyholder's range
+// always pays: the contracts are then found through their counterparty's index.)
+struct ListingQuery {
+    QString sql;
+    QString countSql;
+    QVariantMap params;
+    QString probeSql; // empty: no index range in the statement
+};
+constexpr int kIndexedAtMost = 2000;
+std::optional<ListingQuery> listingQuery(int kind, std::optional<SearchField> search, const QString& typed,
+                                         bool holderKeyed, bool indexed = true);
 // Whether the kind can be searched at all.
 bool searchable(int kind);
 

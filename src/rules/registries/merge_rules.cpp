@@ -138,7 +138,7 @@ Search receiptDuplicate(const QVariantMap& s)
                 QStringLiteral("Vznos"),
                 {},
                 std::pair{s.value(QStringLiteral("Seriya")), s.value(QStringLiteral("Num"))}};
-    Search r{QStringLiteral("SELECT Kod FROM Vznos WHERE ifnull(Vznos.Num, '')=''"), {}};
+    Search r{QStringLiteral("SELECT Kod FROM Vznos WHERE ifnull(Vznos.Num, '')=''"), {}, QStringLiteral("Vznos"), {}, {}};
     for (const char* c : {"Seriya", "Date", "VidDog", "SerDS", "NumDS", "NumVzn", "StrahPrem", "CDate", "DSTime"}) {
         const QString col = QLatin1String(c);
         r.sql += QStringLiteral(" AND Vznos.%1 IS :p%1").arg(col);

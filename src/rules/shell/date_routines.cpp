@@ -2,6 +2,17 @@
 
 int SrokMes = 0; // every caller sets the term first
 
+const QStringList MesRod = {
+    QStringLiteral("января"), QStringLiteral("февраля"), QStringLiteral("марта"),
+    QStringLiteral("апреля"), QStringLiteral("мая"), QStringLiteral("июня"),
+    QStringLiteral("июля"), QStringLiteral("августа"), QStringLiteral("сентября"),
+    QStringLiteral("октября"), QStringLiteral("ноября"), QStringLiteral("декабря")};
+
+const QStringList DenNed = {
+    QStringLiteral("воскресенье"), QStringLiteral("понедельник"), QStringLiteral("вторник"),
+    QStringLiteral("среда"), QStringLiteral("четверг"), QStringLiteral("пятница"),
+    QStringLiteral("суббота")};
+
 int DaysOfMonth(int month, int year)
 {
     switch (month) {

@@ -3,10 +3,15 @@
 // month lengths.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The term of insurance in months, set by the product tabs before they call: 1 to 12,
 // 24, 36, 48, 60; 13 (and 0 or below) stands for the 15-day term.
 extern int SrokMes;
+
+// Month names in the genitive, January first; weekday names, Sunday first.
+extern const QStringList MesRod;
+extern const QStringList DenNed;
 
 // 28 to 31; 0 for a month outside 1..12.
 int DaysOfMonth(int month, int year);

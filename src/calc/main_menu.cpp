@@ -1,4 +1,4 @@
-#include "shell/main_menu.h"
+#include "calc/main_menu.h"
 
 #include <QAction>
 #include <QMainWindow>

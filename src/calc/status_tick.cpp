@@ -1,6 +1,6 @@
 // The main window's once-a-second refresh of the clock, the keyboard layout and the status
 // line's contract or hint text.
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
@@ -16,7 +16,7 @@
 #include "platform/shell.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/status_line.h"
-#include "shell/main_window_rules.h"
+#include "rules/shell/main_window_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>

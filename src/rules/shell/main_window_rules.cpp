@@ -1,8 +1,7 @@
-#include "shell/main_window_rules.h"
+#include "rules/shell/main_window_rules.h"
 
 #include "platform/text.h"
 #include "rules/shell/date_routines.h"
-#include "app/globals.h"
 
 namespace vlt::mainwin {
 

@@ -1,7 +1,9 @@
 #pragma once
 // The main window: the frame of the program (menus, status line, clock, upgrade panel) and
-// the product tabs.
-#include "shell/main_menu.h"
+// the product tabs. The frame and the tabs' routines are defined in calc/; the handlers that
+// reach the other subsystems (FormActivate, Panels, the schema upgrade) are start-up's, in
+// shell/, and nothing in calc/ calls them: start-up installs the activation.
+#include "calc/main_menu.h"
 
 #include <QMainWindow>
 
@@ -18,7 +20,6 @@ class TNsTab;
 class TTravelAccidentTab;
 class TVznTab;
 class TFramePanels;
-namespace vlt::activation { class Controller; }
 namespace vlt::calc { class ProductUnit; }
 namespace vlt::widgets { class StatusLine; }
 
@@ -28,7 +29,7 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The activation handler: the program's re-synchronisation point.
+    // The activation handler: the program's re-synchronisation point (shell/form1_activate.cpp).
     void FormActivate();
 
     QTabWidget* PageControl1 = nullptr;
@@ -39,14 +40,14 @@ public:
     QLabel* Label6 = nullptr;
     QWidget* PanelObn = nullptr; // schema upgrade
     QProgressBar* ProgressBar1 = nullptr;
-    // ---- Schema upgrade panel (shell/schema_upgrade.cpp)
+    // ---- Schema upgrade panel (built here, run by shell/schema_upgrade.cpp)
     class QPlainTextEdit* MemoObn = nullptr;
     class QPushButton* Button8 = nullptr;
     // Builds PanelObn (title, memo, progress bar, OK) hidden, inside parent.
     QWidget* buildPanelObn(QWidget* parent);
     void Button8Click();
     QTimer* Timer1 = nullptr;
-    // ---- Status line and clock (shell/status_tick.cpp)
+    // ---- Status line and clock (calc/status_tick.cpp)
     QLabel* Image16 = nullptr; // Russian keyboard layout
     QLabel* Image17 = nullptr; // English (US) keyboard layout
     // Once a second: the clock, the keyboard layout and the contract or hint text.
@@ -139,6 +140,5 @@ protected:
 private:
     void buildFrame();
     void FormCreate();
-    vlt::activation::Controller* activation_ = nullptr;
     bool frameLaidOut_ = false;
 };

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/status_line.h"
-#include "shell/form1.h"
+#include "calc/form1.h"
 #include "app/windows.h"
 #include "support/program_once.h"
 #include "support/test_env.h"

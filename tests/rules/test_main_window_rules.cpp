@@ -1,6 +1,6 @@
 // The main window frame's rules: creation dates, date line, version age, KASKO series,
 // DAGO sums and the status line.
-#include "shell/main_window_rules.h"
+#include "rules/shell/main_window_rules.h"
 
 #include "rules/shell/date_routines.h"
 

@@ -1,4 +1,4 @@
-#include "shell/form1.h"
+#include "calc/form1.h"
 
 #include "calc/avia_tab.h"
 #include "calc/cargo_tab.h"
@@ -13,12 +13,9 @@
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/status_line.h"
-#include "printing/print_panel.h"
-#include "app/activation.h"
 #include "app/data_module.h"
 #include "app/globals.h"
-#include "shell/program.h"
-#include "shell/version_check.h"
+#include "app/program.h"
 #include "app/windows.h"
 
 #include <QAction>
@@ -26,7 +23,9 @@
 #include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -45,7 +44,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(vlt::program::kTitle);
     resize(1280, 800);
     buildFrame();
-    activation_ = new vlt::activation::Controller(this, [this] { FormActivate(); });
     FormCreate();
 }
 
@@ -146,11 +144,63 @@ void TForm1::buildFrame()
     connectTabFrame();
     // Saving a contract (calc/save_command.cpp).
     connectSave();
-    // New-version command of the Help menu (shell/version_check.cpp).
-    vlt::version::connectMenu(this);
     connectNewAndChange();
-    // The print panel, the print menu and re-printing a saved report (printing/print_panel.cpp).
-    vlt::printing::connectPrinting(this);
+    // The Help menu's new-version command, the print panel and menu, and the activation
+    // handler are connected by start-up (shell/program.cpp), which knows those subsystems.
+}
+
+void TForm1::FormCreate()
+{
+    ProgressBar1->setValue(0);
+    NeedPanels = true;
+    ProgPath = vlt::program::programFolder();
+    ProgVersion = vlt::kProgVersion;
+    PrCheckRnw = true;
+    KvitMin = 210001;
+    KvitMax = 260000;
+    // The persons grids' headers, today's dates and the end dates of a new contract, and the
+    // look-ups' first keys, are set by each tab as it is built (before this handler runs).
+    // The first connect to the database; a failure shows the error box and start-up goes on.
+    if (DataModule20)
+        vlt::runGuarded([] { DataModule20->ADOTableNastroyki->open(); });
+}
+
+// The schema upgrade's panel; the upgrade itself (shell/schema_upgrade.cpp) fills it.
+QWidget* TForm1::buildPanelObn(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("PanelObn"));
+    auto* v = new QVBoxLayout(panel);
+    auto* title = new QLabel(QStringLiteral("Обновление файла базы данных"), panel);
+    title->setObjectName(QStringLiteral("LabelObn"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    MemoObn = new QPlainTextEdit(panel);
+    MemoObn->setObjectName(QStringLiteral("MemoObn"));
+    MemoObn->setReadOnly(true);
+    MemoObn->setMaximumHeight(120);
+    ProgressBar1 = new QProgressBar(panel);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    Button8 = new QPushButton(QStringLiteral("ОК"), panel);
+    Button8->setObjectName(QStringLiteral("Button8"));
+    Button8->setEnabled(false);
+    connect(Button8, &QPushButton::clicked, this, vlt::guarded([this](bool) { Button8Click(); }));
+    v->addWidget(title);
+    v->addWidget(MemoObn);
+    v->addWidget(ProgressBar1);
+    v->addWidget(Button8, 0, Qt::AlignRight);
+    panel->hide();
+    return panel;
+}
+
+void TForm1::Button8Click()
+{
+    // The installation carries no fixed name and number for the one corrected agent record,
+    // so that correction is skipped.
+    PanelObn->hide();
 }
 
 TForm1::~TForm1() { qDeleteAll(units); }
