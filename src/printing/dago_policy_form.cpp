@@ -1,6 +1,6 @@
 #include "printing/dago_policy_form.h"
 
-#include "calc/dago_tab.h"
+#include "calc/dago/dago_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/report/preview.h"
 #include "platform/settings.h"

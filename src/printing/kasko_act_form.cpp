@@ -1,7 +1,7 @@
 #include "printing/kasko_act_form.h"
 
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/dialogs.h"
 #include "platform/report/forms.h"
 #include "platform/report/preview.h"

@@ -1,9 +1,9 @@
 #include "printing/kasko_application_form.h"
 
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/report/forms.h"

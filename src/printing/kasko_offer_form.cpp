@@ -1,8 +1,8 @@
 #include "printing/kasko_offer_form.h"
 
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/data/filter.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

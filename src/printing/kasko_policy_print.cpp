@@ -1,8 +1,8 @@
 // The KASKO tab's policy: the version rule, the form of the branch, the creditor bank's and
 // the changeable sum's agreements, the preview and, in subdivision 1, the inspection referral.
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"

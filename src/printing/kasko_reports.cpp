@@ -1,6 +1,6 @@
 #include "printing/kasko_reports.h"
 
-#include "calc/tab_state.h"
+#include "calc/frame/tab_state.h"
 #include "printing/kasko_act_form.h"
 #include "printing/kasko_application_form.h"
 #include "printing/kasko_offer_form.h"

@@ -1,9 +1,9 @@
 #include "printing/kasko_sheet_form.h"
 
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_premium_globals.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_premium_globals.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/errors.h"
 #include "platform/report/forms.h"
 #include "platform/widgets/db_date_edit.h"

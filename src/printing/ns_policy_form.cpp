@@ -1,6 +1,6 @@
 #include "printing/ns_policy_form.h"
 
-#include "calc/ns_tab.h"
+#include "calc/ns/ns_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/report/preview.h"
 #include "platform/widgets/db_date_edit.h"

@@ -1,6 +1,6 @@
 #include "printing/print_panel.h"
 
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/report/preview.h"

@@ -1,6 +1,6 @@
 #include "printing/travel_policy_form.h"
 
-#include "calc/travel_accident_tab.h"
+#include "calc/travel/travel_accident_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/report/preview.h"
 #include "platform/settings.h"

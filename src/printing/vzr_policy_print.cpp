@@ -1,7 +1,7 @@
 #include "printing/vzr_policy_print.h"
 
-#include "calc/frame_panels.h"
-#include "calc/vzr_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

@@ -2,11 +2,11 @@
 // with the database and its settings. Start-up installs it (shell/program.cpp).
 #include "calc/form1.h"
 
-#include "calc/dago_tab.h"
+#include "calc/dago/dago_tab.h"
 #include "exchange/export_run.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"

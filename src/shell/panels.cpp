@@ -4,7 +4,7 @@
 #include "calc/form1.h"
 
 #include "calc/frame/product_unit.h"
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "rules/printing/form_offsets.h"
 #include "rules/shell/branch_layout.h"
 #include "app/data_module.h"

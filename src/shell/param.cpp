@@ -1,6 +1,6 @@
 #include "shell/param.h"
 
-#include "calc/required_rules.h"
+#include "calc/frame/required_rules.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ini.h"

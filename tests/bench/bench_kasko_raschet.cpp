@@ -2,10 +2,10 @@
 // and the current tariff rows, computing, writing the factors and the premium back), for a
 // St Petersburg sample vehicle on the fresh database. Run by hand:
 //   build/bench/bench_kasko_raschet
-#include "calc/frame_panels.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_lookup_combo.h"

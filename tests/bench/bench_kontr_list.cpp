@@ -5,7 +5,7 @@
 //   build/bench/bench_kontr_list                      (generates the database, about 15 s)
 //   VLT_BENCH_DB=/tmp/big.db build/bench/bench_kontr_list   (reuses a generated copy)
 #include "support/bench_support.h"
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/ini.h"

@@ -23,7 +23,7 @@
 #include "app/globals.h"
 #include "shell/program.h"
 #include "app/windows.h"
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "platform/widgets/db_lookup_combo.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The ДАГО tab as the program builds it: controls by object name with their captions, hints
 // and item lists, their design states, the dates of a new contract, the key filters of the
 // number and amount edits, the wrapping check boxes and the fit of the tab in the window.
-#include "calc/dago_tab.h"
-#include "calc/dago_wrap_check_box.h"
+#include "calc/dago/dago_tab.h"
+#include "calc/dago/dago_wrap_check_box.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/radio_group.h"

@@ -1,12 +1,12 @@
 // The DAGO premium through the program's tab (St Petersburg sample subdivision, sum list from
 // 600 000): the user picks a sum from the keyboard and the premium appears; the owner choice
 // runs the driver handlers it sets.
-#include "calc/cargo_tab.h"
+#include "calc/cargo/cargo_tab.h"
 #include "rules/dago/dago_premium.h"
-#include "calc/dago_tab.h"
-#include "calc/dago_wrap_check_box.h"
-#include "calc/frame_panels.h"
-#include "calc/tab_state.h"
+#include "calc/dago/dago_tab.h"
+#include "calc/dago/dago_wrap_check_box.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/frame/tab_state.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"

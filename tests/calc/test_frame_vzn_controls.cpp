@@ -1,8 +1,8 @@
 // The frame above the tabs (tool bar, policyholder rows, print panel), the receipts tab and
 // the cargo tab: their controls as the rest of the program finds them by name.
-#include "calc/cargo_tab.h"
-#include "calc/frame_panels.h"
-#include "calc/vzn_tab.h"
+#include "calc/cargo/cargo_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/receipts/vzn_tab.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

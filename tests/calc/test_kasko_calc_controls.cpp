@@ -1,7 +1,7 @@
 // The KASKO calculation page as the form holds it: its controls with their captions, lists
 // and start states, the data they show, and the two panels that float over the page.
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"

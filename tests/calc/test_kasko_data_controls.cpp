@@ -1,8 +1,8 @@
 // The KASKO data page and the pre-insurance check page as the program builds them: controls
 // by object name with their captions, hints and design states, the drivers grid, the
 // bindings of the data-aware controls, the number edits and the scrolling lower half.
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

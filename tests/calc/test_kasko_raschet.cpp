@@ -1,11 +1,11 @@
 // The KASKO premium through the tab: a St Petersburg sample vehicle typed into the window's
 // calculation page and the calculate picture clicked.
-#include "calc/frame_panels.h"
-#include "calc/kasko_calc_page.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/kasko/kasko_calc_page.h"
 #include "rules/kasko/kasko_premium.h"
-#include "calc/kasko_premium_globals.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_premium_globals.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/settings.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

@@ -1,12 +1,12 @@
 // The KASKO vehicle block driven through the window's own controls: the user's choices walk
 // on from the producer to the base tariff, typing the value bands the tariff group and
 // offers the calculation, too old vehicles are refused, and trailers lock the drivers choice.
-#include "calc/frame_panels.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "rules/kasko/kasko_drivers.h"
 #include "rules/kasko/kasko_vehicle.h"
-#include "calc/tab_state.h"
+#include "calc/frame/tab_state.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"

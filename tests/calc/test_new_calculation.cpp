@@ -1,13 +1,13 @@
 // New calculation and change mode, driven through the real main window: the resets of a tab,
 // what becomes of its live row, the flags, and the change of a saved contract. Every test
 // puts back the flags, the tab and the rows it left pending.
-#include "calc/dago_tab.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_premium_globals.h"
-#include "calc/kasko_tab.h"
-#include "calc/new_calculation_resets.h"
-#include "calc/tab_state.h"
+#include "calc/dago/dago_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_premium_globals.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/new_calculation_resets.h"
+#include "calc/frame/tab_state.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/db_date_edit.h"

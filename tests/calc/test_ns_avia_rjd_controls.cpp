@@ -1,9 +1,9 @@
 // The НС, АВИА and РЖД tabs as the program builds them: controls by object name with their
 // captions, hints, item lists and design states, the insured persons grid, the bindings of
 // the data-aware controls, the key filters of the edits, and the fit at 1280 x 800.
-#include "calc/avia_tab.h"
-#include "calc/ns_tab.h"
-#include "calc/rjd_tab.h"
+#include "calc/travel/avia_tab.h"
+#include "calc/ns/ns_tab.h"
+#include "calc/travel/rjd_tab.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

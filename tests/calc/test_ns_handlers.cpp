@@ -1,10 +1,10 @@
 // The НС tab driven through its controls on the real main window: a "СТАНДАРТ" ЗАЩИТА
 // contract from the product to the premium and its two instalments, the express kind that
 // two products refuse, and the persons grid filled through the counterparty list.
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "rules/ns/ns_premium.h"
-#include "calc/ns_tab.h"
-#include "calc/tab_state.h"
+#include "calc/ns/ns_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/text.h"

@@ -1,10 +1,10 @@
 // The explanation windows behind the "?" panels, the variant description and the web-site
 // picture.
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "calc/opis.h"
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/settings.h"
 #include "platform/widgets/image_button.h"

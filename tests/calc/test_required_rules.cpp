@@ -1,6 +1,6 @@
 // The required-field marks of every tab as a table: each case changes one thing of a tab's
 // state and names the mark one input must then get.
-#include "calc/required_rules.h"
+#include "calc/frame/required_rules.h"
 #include "platform/errors.h"
 
 #include <gtest/gtest.h>

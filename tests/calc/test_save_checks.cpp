@@ -1,7 +1,7 @@
 // The save checks of every tab as tables: from one contract that passes, each row changes one
 // thing and names the refusal that must come (or that none comes); pairs of faults show
 // which check comes first.
-#include "calc/save_checks.h"
+#include "calc/frame/save_checks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The save command through the main window: a KASKO contract refused check by check with
 // nothing written, the clock check against a loopback time server, and the re-save guard
 // after a real save. Every test puts back the flags, settings, rows and edits it changed.
-#include "calc/frame_panels.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/save_command.h"
-#include "calc/tab_state.h"
-#include "calc/vzn_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/save_command.h"
+#include "calc/frame/tab_state.h"
+#include "calc/receipts/vzn_tab.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

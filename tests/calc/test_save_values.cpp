@@ -1,7 +1,7 @@
 // The conversions of the save: a control's value into a column's value, the persons rows of
 // the grids, and which tabs write a receipt of which kind. No window is involved.
-#include "calc/save_values.h"
-#include "calc/tab_state.h"
+#include "calc/frame/save_values.h"
+#include "calc/frame/tab_state.h"
 
 #include <QDate>
 #include <QTime>

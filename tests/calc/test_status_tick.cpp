@@ -1,7 +1,7 @@
 // The status line's tick through the real main window: clock, keyboard layout, contract text.
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/status_line.h"

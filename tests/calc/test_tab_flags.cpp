@@ -1,6 +1,6 @@
 // The moves of the per-product flags: every event on every product, from a state with all
 // flags off and one with all on, and nothing moving on the other products.
-#include "calc/tab_flags.h"
+#include "calc/frame/tab_flags.h"
 
 #include <gtest/gtest.h>
 

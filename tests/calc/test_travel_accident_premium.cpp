@@ -1,9 +1,9 @@
 // The АВИА and РЖД programmes: the rule by list position, and the handlers on the program's
 // own tabs (the sums, the kept and shown premium, the flag and the print controls).
-#include "calc/avia_tab.h"
-#include "calc/frame_panels.h"
-#include "calc/rjd_tab.h"
-#include "calc/tab_state.h"
+#include "calc/travel/avia_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/travel/rjd_tab.h"
+#include "calc/frame/tab_state.h"
 #include "rules/travel/travel_accident_premium.h"
 #include "platform/widgets/image_button.h"
 #include "calc/form1.h"

@@ -1,9 +1,9 @@
 // The receipts tab: the kinds of insurance with their series and number lengths, the amount
 // as shown, the replaced receipt's controls, and the handlers on the program's own tab.
-#include "calc/frame_panels.h"
-#include "calc/tab_state.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/frame/tab_state.h"
 #include "rules/receipts/vzn_rules.h"
-#include "calc/vzn_tab.h"
+#include "calc/receipts/vzn_tab.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/image_button.h"
 #include "calc/form1.h"

@@ -2,7 +2,7 @@
 // item lists and design states, the persons grid, the bindings of the data-aware controls,
 // the key filters of the edits, the territory look-up that never drops down, and the fit of
 // the tab into a 1280 x 800 main window.
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_edit.h"

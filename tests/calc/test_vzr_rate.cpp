@@ -1,7 +1,7 @@
 // The rate of the day against a loopback HTTP server: the feed's path for the currency and
 // day, the answer written with a comma and the premiums recomputed; failures of every kind
 // leave the old rate with the connection message; the proxy of the settings row is used.
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/settings.h"

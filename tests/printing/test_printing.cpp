@@ -1,7 +1,7 @@
 // The print panel on the program's own window (states per tab, hover colours, documents that
 // close it, the file dialog's cancel) and the report forms' handlers: toner saving at each page
 // header and the upload requests after a real print only.
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/report/preview.h"

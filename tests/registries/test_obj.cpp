@@ -2,12 +2,12 @@
 // list with its taxi register and the access code that overrides it, the close rules, the
 // search and the pick of the current contract's vehicle.
 #include "support/user_input.h"
-#include "calc/frame_panels.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_premium_globals.h"
-#include "calc/kasko_tab.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_premium_globals.h"
+#include "calc/kasko/kasko_tab.h"
 #include "calc/registry_picks.h"
-#include "calc/tab_state.h"
+#include "calc/frame/tab_state.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/settings.h"

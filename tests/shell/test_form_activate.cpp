@@ -1,6 +1,6 @@
 // The main window's activation through the real program: date line, database version, the
 // 30-day version rule, the DAGO sums and the category lock.
-#include "calc/dago_tab.h"
+#include "calc/dago/dago_tab.h"
 #include "platform/clock.h"
 #include "platform/widgets/status_line.h"
 #include "app/activation.h"

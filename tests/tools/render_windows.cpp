@@ -9,7 +9,7 @@
 // Every report form (the registered ones and the tests' sample form) is prepared and each of
 // its pages written to OUTDIR/report-<form>-<page>.png at 150 dpi, with the preview window of
 // the sample as QRPreview.png.
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/errors.h"
 #include "platform/report/forms.h"
 #include "platform/report/paint.h"

@@ -1,6 +1,6 @@
 #include "calc/cargo/cargo_unit.h"
 
-#include "calc/cargo_tab.h"
+#include "calc/cargo/cargo_tab.h"
 #include "calc/form1.h"
 #include "rules/shell/branch_layout.h"
 

@@ -8,9 +8,9 @@
 //   plan.contract = convertRow(fields::sources(t, fields::Controls(form, DAGO)), info);
 //   fields::reopen(t, fields::Controls(form, DAGO), row);
 //   resets += fields::resets(t, mfil);
-#include "calc/new_calculation_resets.h"
-#include "calc/save_checks.h"
-#include "calc/save_values.h"
+#include "calc/frame/new_calculation_resets.h"
+#include "calc/frame/save_checks.h"
+#include "calc/frame/save_values.h"
 
 #include <QDate>
 #include <QHash>

@@ -13,8 +13,8 @@
 //
 // A new product is a folder under calc/ with its facts and its unit, and a line in
 // product_units.cpp.
-#include "calc/tab_control.h"
-#include "calc/tab_state.h"
+#include "calc/frame/tab_control.h"
+#include "calc/frame/tab_state.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,11 +2,11 @@
 // equipment, accident and payment controls into the rules of rules/kasko/kasko_addons and
 // write the figures back.
 #include "calc/kasko/kasko_controls.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_premium_globals.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_premium_globals.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_date_edit.h"

@@ -3,9 +3,9 @@
 // branch with their default keys and the branch switches of both pages.
 #include "calc/kasko/kasko_unit.h"
 
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/data/filter.h"
 #include "platform/widgets/db_edit.h"
 #include "platform/widgets/db_lookup_combo.h"

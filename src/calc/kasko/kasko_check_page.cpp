@@ -1,6 +1,6 @@
 // The drive, folder and file lists of the pre-insurance check page: the PDF files of a chosen
 // folder, its matching subfolders searched as well.
-#include "calc/kasko_data_page.h"
+#include "calc/kasko/kasko_data_page.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

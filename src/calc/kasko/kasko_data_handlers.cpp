@@ -1,10 +1,10 @@
 // Handlers of the KASKO data page with behaviour of their own: the page-change note, the end
 // of the term, the creditor bank with its beneficiary rules and the policyholder as the
 // beneficiary.
-#include "calc/frame_panels.h"
+#include "calc/frame/frame_panels.h"
 #include "calc/kasko/kasko_controls.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"

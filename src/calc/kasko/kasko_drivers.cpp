@@ -3,9 +3,9 @@
 // the rules of rules/kasko/kasko_drivers; the handlers read the controls and the current
 // counterparty into them and write the grid.
 #include "calc/kasko/kasko_controls.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/clock.h"

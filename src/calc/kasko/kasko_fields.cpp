@@ -1,8 +1,8 @@
 #include "calc/kasko/kasko_fields.h"
 
 #include "calc/kasko/nfran.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/text.h"

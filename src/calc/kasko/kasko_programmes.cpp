@@ -2,8 +2,8 @@
 // КАСКО", "До первого случая" and "КАСКО за полцены" (rules/kasko/kasko_programmes), what
 // ticking a programme locks, and the option boxes with their edits.
 #include "calc/kasko/kasko_controls.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/frame/tab_state.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/widgets/db_edit.h"

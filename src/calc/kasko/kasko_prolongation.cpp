@@ -2,9 +2,9 @@
 // prolongation factor Кпр by category (rules/kasko/kasko_prolongation), the last-year inputs
 // and the range checks of the three manual factors.
 #include "calc/kasko/kasko_controls.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_data_page.h"
-#include "calc/kasko_tab.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_data_page.h"
+#include "calc/kasko/kasko_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/data/filter.h"
 #include "platform/dialogs.h"

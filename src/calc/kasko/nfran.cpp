@@ -1,9 +1,9 @@
 #include "calc/kasko/nfran.h"
 
 #include "calc/kasko/kasko_controls.h"
-#include "calc/kasko_calc_page.h"
-#include "calc/kasko_tab.h"
-#include "calc/tab_state.h"
+#include "calc/kasko/kasko_calc_page.h"
+#include "calc/kasko/kasko_tab.h"
+#include "calc/frame/tab_state.h"
 #include "platform/data/dataset.h"
 #include "platform/data/filter.h"
 #include "platform/dialogs.h"

@@ -1,6 +1,6 @@
 #include "calc/ns/ns_fields.h"
 
-#include "calc/ns_tab.h"
+#include "calc/ns/ns_tab.h"
 #include "platform/data/dataset.h"
 #include "calc/form1.h"
 

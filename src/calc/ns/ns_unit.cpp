@@ -1,9 +1,9 @@
 #include "calc/ns/ns_unit.h"
 
-#include "calc/kasko_premium_globals.h"
-#include "calc/ns_tab.h"
-#include "calc/save_command.h"
-#include "calc/save_values.h"
+#include "calc/kasko/kasko_premium_globals.h"
+#include "calc/ns/ns_tab.h"
+#include "calc/frame/save_command.h"
+#include "calc/frame/save_values.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "calc/reopen.h"

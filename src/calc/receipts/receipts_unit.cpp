@@ -1,8 +1,8 @@
 #include "calc/receipts/receipts_unit.h"
 
-#include "calc/save_command.h"
-#include "calc/save_values.h"
-#include "calc/vzn_tab.h"
+#include "calc/frame/save_command.h"
+#include "calc/frame/save_values.h"
+#include "calc/receipts/vzn_tab.h"
 #include "calc/reopen.h"
 #include "rules/printing/receipts.h"
 #include "rules/shell/branch_layout.h"

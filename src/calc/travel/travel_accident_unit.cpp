@@ -1,8 +1,8 @@
 #include "calc/travel/travel_accident_unit.h"
 
-#include "calc/travel_accident_tab.h"
-#include "calc/save_command.h"
-#include "calc/save_values.h"
+#include "calc/travel/travel_accident_tab.h"
+#include "calc/frame/save_command.h"
+#include "calc/frame/save_values.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "calc/reopen.h"
 #include "rules/shell/branch_layout.h"

@@ -1,6 +1,6 @@
 #include "calc/travel/travel_fields.h"
 
-#include "calc/tab_state.h"
+#include "calc/frame/tab_state.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 #include "calc/vzr/ter_vzr.h"
 
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "platform/data/filter.h"

@@ -4,13 +4,13 @@
 // its handler, so the cascades (days -> tariff -> premium A -> total) happen as for the user.
 // While a saved contract is only viewed the recalculations do nothing; what a box enables
 // still follows it, so that a later change of that contract finds the right controls open.
-#include "calc/focus_watcher.h"
-#include "calc/tab_control.h"
-#include "calc/frame_panels.h"
-#include "calc/tab_flags.h"
-#include "calc/tab_state.h"
+#include "calc/frame/focus_watcher.h"
+#include "calc/frame/tab_control.h"
+#include "calc/frame/frame_panels.h"
+#include "calc/frame/tab_flags.h"
+#include "calc/frame/tab_state.h"
 #include "calc/vzr/vzr_tab_data.h"
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/data/dataset.h"
 #include "platform/data/filter.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 // counterparty card, deleted with the rows below moving up; the variant; the person factors
 // that every change of the grid recomputes.
 #include "calc/vzr/vzr_tab_data.h"
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/clock.h"
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"

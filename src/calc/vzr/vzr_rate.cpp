@@ -2,7 +2,7 @@
 // installation settings, through the settings' proxy. The request runs on a thread of its own
 // so the window keeps answering; Button7 stays disabled until it ends, and the answer is
 // handled back on the window thread, where the premiums are recomputed only after a rate came.
-#include "calc/vzr_tab.h"
+#include "calc/vzr/vzr_tab.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"

@@ -1,8 +1,8 @@
 #include "calc/vzr/vzr_unit.h"
 
-#include "calc/save_command.h"
-#include "calc/save_values.h"
-#include "calc/vzr_tab.h"
+#include "calc/frame/save_command.h"
+#include "calc/frame/save_values.h"
+#include "calc/vzr/vzr_tab.h"
 #include "calc/reopen.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/form_builder.h"
