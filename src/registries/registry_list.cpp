@@ -177,6 +177,8 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
     searchTimer_ = new QTimer(this);
     searchTimer_->setSingleShot(true);
     searchTimer_->setInterval(kSearchPauseMs);
+    // The pause is the whole delay the user waits: a coarse timer may add a twentieth to it.
+    searchTimer_->setTimerType(Qt::PreciseTimer);
     connect(searchTimer_, &QTimer::timeout, this, guarded([this](auto&&...) {
         [[maybe_unused]] const auto running = std::move(searchPending_);
         searchPending_.reset();

@@ -30,7 +30,10 @@ public:
     void setColumns(const QList<Column>& columns);
     QString fieldOf(int column) const;
 
+    // A search shows the rows it has read; more are read as the view scrolls to them.
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     // DisplayRole: the shown text; Qt::UserRole: the raw value.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
