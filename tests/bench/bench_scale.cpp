@@ -4,9 +4,9 @@
 //   build/bench/bench_scale                                    (the sample database)
 //   VLT_BENCH_DB=/tmp/copy.db build/bench/bench_scale   (a copy made by tools/gen_db.py; it is
 //   written to: new counterparties are posted)
-// A database generated before the name's order and text indexes existed gets them from the
-// Kontragent parts of data/schema.sql (ALTER TABLE ... ADD COLUMN for the generated columns,
-// then the index, the FTS5 table, its triggers and INSERT ... VALUES ('rebuild')).
+// A database of an older version is upgraded by the program at its first activation, from the
+// scripts of data/ placed in its program folder (once per copy: a million contracts take about
+// a minute, counted in that run's start-up figure).
 // Start-up to the first activation is measured once, before the benchmarks, and printed with
 // the peak memory after the counterparty list was opened and scrolled to its end.
 #include "support/bench_support.h"
@@ -28,7 +28,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -363,6 +365,8 @@ int main(int argc, char** argv)
         return 1;
     }
     vlt::program::setProgramFolder(dir.path());
+    for (const QFileInfo& script : QDir(QStringLiteral(VLT_SOURCE_DIR "/data")).entryInfoList({QStringLiteral("rnw*.sql")}))
+        QFile::copy(script.filePath(), dir.filePath(script.fileName()));
     vlt::ini::write(dir.filePath(QStringLiteral("db.ini")), QStringLiteral("base"), QStringLiteral("path"), g_db);
     if (!startProgram()) {
         std::fprintf(stderr, "the program did not start on %s\n", qPrintable(g_db));
