@@ -16,4 +16,5 @@ CREATE TRIGGER ZTS_RegZnakText_Insert AFTER INSERT ON ZTS BEGIN INSERT INTO ZTSR
 CREATE TRIGGER ZTS_RegZnakText_Delete AFTER DELETE ON ZTS BEGIN INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak); END
 CREATE TRIGGER ZTS_RegZnakText_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak); INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak); END
 INSERT INTO ZTSRegZnakText (ZTSRegZnakText) VALUES ('rebuild')
+CREATE INDEX BSOList_Num ON BSOList (Num)
 UPDATE Nastroyki SET Version = 208385

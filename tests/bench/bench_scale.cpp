@@ -368,7 +368,7 @@ void enterKasko(int n)
     for (const Step& s : {Step{"index", "PageControl2", "0"}, Step{"index", "ComboBox14", "0"}, Step{"index", "ComboBox16", "0"},
                           Step{"choose", "DBL_Marka", "1"}, Step{"choose", "DBL_Model", "2"},
                           Step{"index", "ComboBox3", "2"}, Step{"choose", "DBL_Staz", "3"}, Step{"choose", "DBL_Age", "3"},
-                          Step{"set", "Edit5", "600000"}, Step{"click", "Image7", {}}, Step{"index", "RadioGroupPUS", "0"},
+                          Step{"set", "Edit5", "600000"}, Step{"index", "DBL_KbmKASKO", "0"}, Step{"click", "Image7", {}}, Step{"index", "RadioGroupPUS", "0"},
                           Step{"index", "PageControl2", "1"}})
         perform(s);
     vlt::registries::counterpartyPicked({g_holder, 2, vlt::registries::Policyholder});
@@ -393,15 +393,24 @@ qlonglong scalarOf(const QString& sql)
 // through the tab, its checks, the writes and the refresh of the windows after it.
 void BM_SaveKasko(benchmark::State& state)
 {
-    static int n = 0;
+    // Numbers not taken by an earlier run on the same copy.
+    static int n = int(scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")));
     const qlonglong before = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO"));
     int saved = 0;
+    double savedMs = 0, paintMs = 0;
     manual(state, [] { enterKasko(++n); }, [&] {
+        QElapsedTimer t;
+        t.start();
         vlttest::user::click(Form1->frame->Image2);
         settle();
+        savedMs += msSince(t);
+        t.restart();
         Form1->repaint();
+        paintMs += msSince(t);
         ++saved;
     });
+    state.counters["save_ms"] = savedMs / std::max(1, saved);
+    state.counters["repaint_ms"] = paintMs / std::max(1, saved);
     const qlonglong written = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")) - before;
     state.counters["saved"] = double(written);
     if (written != saved)

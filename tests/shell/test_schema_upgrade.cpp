@@ -175,13 +175,13 @@ QStringList schemaOf(vlt::data::Connection& c)
 TEST_F(UpgradeFolder, ShippedScriptGivesAnOlderDatabaseTheSchemaAndSearchOfAFreshOne)
 {
     // The database as the version before made it: no sorting key of the name, no text
-    // indexes, with rows of its own.
+    // indexes, no index of blanks by number, with rows of its own.
     for (const char* sql :
          {"DROP TRIGGER Kontragent_FIOText_Insert", "DROP TRIGGER Kontragent_FIOText_Delete",
           "DROP TRIGGER Kontragent_FIOText_Update", "DROP TRIGGER ZTS_VINText_Insert", "DROP TRIGGER ZTS_VINText_Delete",
           "DROP TRIGGER ZTS_VINText_Update", "DROP TRIGGER ZTS_RegZnakText_Insert", "DROP TRIGGER ZTS_RegZnakText_Delete",
           "DROP TRIGGER ZTS_RegZnakText_Update", "DROP TABLE KontragentFIOText", "DROP TABLE ZTSVINText",
-          "DROP TABLE ZTSRegZnakText", "DROP INDEX Kontragent_FIOOrder"})
+          "DROP TABLE ZTSRegZnakText", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num"})
         db.execute(QString::fromUtf8(sql));
     // Virtual generated columns take no room in the rows: without their definitions the
     // table is the one the version before made.
