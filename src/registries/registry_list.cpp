@@ -112,6 +112,8 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
                           ? std::function<QString(const QVariant&)>(vlt::registries::deletionMark)
                           : columns[c].format});
     model_->setColumns(shown);
+    // A search as you type shows its first page at once, the rest as the grid scrolls.
+    model_->setRowsAsRead(true);
     model_->attachView(DBGrid1);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setWordWrap(false);

@@ -395,6 +395,11 @@ void BM_SaveKasko(benchmark::State& state)
 {
     // Numbers not taken by an earlier run on the same copy.
     static int n = int(scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")));
+    // One contract first, not measured: the other benchmarks leave the tab in states of
+    // their own (the start date of the contract in progress among them).
+    enterKasko(++n);
+    vlttest::user::click(Form1->frame->Image2);
+    settle();
     const qlonglong before = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO"));
     int saved = 0;
     double savedMs = 0, paintMs = 0;

@@ -98,6 +98,7 @@ TEST_F(SearchFixture, EveryRoadGivesThePlainSearchsRowsOrderAndCount)
             ds.setSort(sorted ? QStringList{QStringLiteral("FIO")} : QStringList{});
             ds.setFilter(Filter::contains(QStringLiteral("FIO"), text));
             vlt::widgets::DatasetModel model(&ds);
+            model.setRowsAsRead(true);
             while (model.canFetchMore({}))
                 model.fetchMore({});
             std::vector<qint64> shown;
@@ -127,6 +128,7 @@ TEST_F(SearchFixture, ASearchShowsItsFirstPageWithoutCountingAndTheRestAsTheGrid
     ds.open();
     ds.setFilter(Filter::contains(QStringLiteral("FIO"), QStringLiteral("Александр")));
     vlt::widgets::DatasetModel model(&ds);
+    model.setRowsAsRead(true);
     // 2600 matches: the grid starts on a page of them and grows by reading more.
     const int first = model.rowCount();
     EXPECT_LT(first, 2600);

@@ -59,13 +59,13 @@ int DatasetModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid() || !ds_ || !ds_->isActive())
         return shownRows_ = 0;
     int n = 0;
-    runGuarded([&] { n = ds_->rowsRead(); });
+    runGuarded([&] { n = rowsAsRead_ ? ds_->rowsRead() : ds_->recordCount(); });
     return shownRows_ = n;
 }
 
 bool DatasetModel::canFetchMore(const QModelIndex& parent) const
 {
-    return !parent.isValid() && !stale_ && ds_ && ds_->canReadMore();
+    return rowsAsRead_ && !parent.isValid() && !stale_ && ds_ && ds_->canReadMore();
 }
 
 void DatasetModel::fetchMore(const QModelIndex& parent)
