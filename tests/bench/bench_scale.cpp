@@ -371,6 +371,9 @@ void enterKasko(int n)
                           Step{"set", "Edit5", "600000"}, Step{"index", "DBL_KbmKASKO", "0"}, Step{"click", "Image7", {}}, Step{"index", "RadioGroupPUS", "0"},
                           Step{"index", "PageControl2", "1"}})
         perform(s);
+    // Picked in the counterparty list: its row is the list's current one.
+    dm()->ADOTableKontragent->open();
+    dm()->ADOTableKontragent->locate(QStringLiteral("Kod"), g_holder);
     vlt::registries::counterpartyPicked({g_holder, 2, vlt::registries::Policyholder});
     settle();
     perform({"check", "CheckBox4", "on"});
