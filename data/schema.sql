@@ -1049,3 +1049,5 @@ END;
 CREATE INDEX Lica_Contract ON Lica (VidDog, DogStrah);
 CREATE INDEX BSOList_Free ON BSOList (VidDog, Isp, Del);
 CREATE INDEX BSOList_Doc ON BSOList (Doc);
+-- A save marks its blank by number: the used blanks of a kind grow with every contract.
+CREATE INDEX BSOList_Num ON BSOList (Num);

@@ -112,6 +112,8 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
                           ? std::function<QString(const QVariant&)>(vlt::registries::deletionMark)
                           : columns[c].format});
     model_->setColumns(shown);
+    // A search as you type shows its first page at once, the rest as the grid scrolls.
+    model_->setRowsAsRead(true);
     model_->attachView(DBGrid1);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setWordWrap(false);
@@ -177,6 +179,8 @@ QHBoxLayout* TRegistryList::buildList(vlt::data::Dataset* table,
     searchTimer_ = new QTimer(this);
     searchTimer_->setSingleShot(true);
     searchTimer_->setInterval(kSearchPauseMs);
+    // The pause is the whole delay the user waits: a coarse timer may add a twentieth to it.
+    searchTimer_->setTimerType(Qt::PreciseTimer);
     connect(searchTimer_, &QTimer::timeout, this, guarded([this](auto&&...) {
         [[maybe_unused]] const auto running = std::move(searchPending_);
         searchPending_.reset();

@@ -4,9 +4,9 @@
 //   build/bench/bench_scale                                    (the sample database)
 //   VLT_BENCH_DB=/tmp/copy.db build/bench/bench_scale   (a copy made by tools/gen_db.py; it is
 //   written to: new counterparties are posted)
-// A database generated before the name's order and text indexes existed gets them from the
-// Kontragent parts of data/schema.sql (ALTER TABLE ... ADD COLUMN for the generated columns,
-// then the index, the FTS5 table, its triggers and INSERT ... VALUES ('rebuild')).
+// A database of an older version is upgraded by the program at its first activation, from the
+// scripts of data/ placed in its program folder (once per copy: a million contracts take about
+// a minute, counted in that run's start-up figure).
 // Start-up to the first activation is measured once, before the benchmarks, and printed with
 // the peak memory after the counterparty list was opened and scrolled to its end.
 #include "support/bench_support.h"
@@ -25,10 +25,22 @@
 #include "app/windows.h"
 #include "calc/frame/frame_panels.h"
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/image_button.h"
+#include "platform/widgets/radio_group.h"
+#include "calc/new_calculation_resets.h"
+#include "calc/tab_control.h"
+#include "registries/contract_link.h"
+#include "support/user_input.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSqlDatabase>
@@ -294,6 +306,150 @@ void BM_SearchBareSql(benchmark::State& state)
 }
 BENCHMARK(BM_SearchBareSql)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The agent's policyholder and vehicle of the saved contracts, added before the program starts.
+qlonglong g_holder = 0, g_vehicle = 0;
+
+// One step of entering a KASKO contract, by the controls' names as an agent goes through them.
+struct Step {
+    const char* command;
+    const char* name;
+    QString arg;
+};
+
+void perform(const Step& s)
+{
+    QWidget* w = Form1->findChild<QWidget*>(QString::fromUtf8(s.name));
+    if (!w) {
+        std::fprintf(stderr, "no control %s\n", s.name);
+        return;
+    }
+    QString why;
+    const QString c = QString::fromUtf8(s.command);
+    if (c == QLatin1String("index")) {
+        if (auto* tw = qobject_cast<QTabWidget*>(w))
+            tw->setCurrentIndex(s.arg.toInt());
+        else if (auto* rg = qobject_cast<vlt::widgets::RadioGroup*>(w))
+            vlttest::user::click(rg->button(s.arg.toInt()));
+        else if (auto* cb = qobject_cast<QComboBox*>(w))
+            why = vlttest::user::pick(cb, s.arg.toInt());
+    } else if (c == QLatin1String("choose")) {
+        auto* lk = qobject_cast<vlt::widgets::DBLookupCombo*>(w);
+        why = lk ? vlttest::user::pick(lk, lk->rowOf(QVariant(s.arg.toLongLong()))) : QStringLiteral("not a look-up");
+    } else if (c == QLatin1String("set")) {
+        why = vlttest::user::cannotUse(w);
+        if (why.isEmpty())
+            vlttest::user::type(w, s.arg);
+    } else if (c == QLatin1String("check")) {
+        auto* b = qobject_cast<QAbstractButton*>(w);
+        if (b && b->isChecked() != (s.arg == QLatin1String("on")))
+            vlttest::user::click(b);
+    } else if (c == QLatin1String("click")) {
+        why = vlttest::user::cannotUse(w);
+        if (why.isEmpty())
+            vlttest::user::click(w);
+    }
+    if (!why.isEmpty())
+        std::fprintf(stderr, "%s %s: %s\n", s.command, s.name, qPrintable(why));
+    settle();
+}
+
+// A new KASKO contract entered up to the save: the vehicle described, computed, the
+// policyholder (driver 1 and beneficiary) and the vehicle picked, a free number typed.
+void enterKasko(int n)
+{
+    Form1->PageControl1->setCurrentIndex(0);
+    // New calculation as its command runs it once the question is answered Yes.
+    vlt::calc::newcalc::NewStrah(Form1);
+    Form1->TabControl();
+    // The activation benchmark closes every dataset under the contract in progress, which
+    // drops its pending row: begin it again as the frame does.
+    vlt::calc::liverow::beginLiveRow(vlt::calc::liverow::of(Form1, 0), 0);
+    settle();
+    for (const Step& s : {Step{"index", "PageControl2", "0"}, Step{"index", "ComboBox14", "0"}, Step{"index", "ComboBox16", "0"},
+                          Step{"choose", "DBL_Marka", "1"}, Step{"choose", "DBL_Model", "2"},
+                          Step{"index", "ComboBox3", "2"}, Step{"choose", "DBL_Staz", "3"}, Step{"choose", "DBL_Age", "3"},
+                          Step{"set", "Edit5", "600000"}, Step{"index", "DBL_KbmKASKO", "0"}, Step{"click", "Image7", {}}, Step{"index", "RadioGroupPUS", "0"},
+                          Step{"index", "PageControl2", "1"}})
+        perform(s);
+    // Picked in the counterparty list: its row is the list's current one.
+    dm()->ADOTableKontragent->open();
+    dm()->ADOTableKontragent->locate(QStringLiteral("Kod"), g_holder);
+    vlt::registries::counterpartyPicked({g_holder, 2, vlt::registries::Policyholder});
+    settle();
+    perform({"check", "CheckBox4", "on"});
+    vlt::registries::vehiclePicked({g_vehicle, false});
+    settle();
+    perform({"set", "EditNumKASKO", QStringLiteral("%1").arg(70000000 + n)});
+    perform({"set", "EditKvitKASKO", QStringLiteral("%1").arg(210000 + n % 999)});
+    // Issued later today: a time already past refuses the save.
+    Form1->findChild<QLineEdit*>(QStringLiteral("MaskEdit3"))->setText(QStringLiteral("23:59"));
+    settle();
+}
+
+qlonglong scalarOf(const QString& sql)
+{
+    QSqlQuery q(bare());
+    return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// Saving a KASKO contract as the agent does: the save command clicked on a contract entered
+// through the tab, its checks, the writes and the refresh of the windows after it.
+void BM_SaveKasko(benchmark::State& state)
+{
+    // Numbers not taken by an earlier run on the same copy.
+    static int n = int(scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")));
+    // One contract first, not measured: the other benchmarks leave the tab in states of
+    // their own (the start date of the contract in progress among them).
+    enterKasko(++n);
+    vlttest::user::click(Form1->frame->Image2);
+    settle();
+    const qlonglong before = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO"));
+    int saved = 0;
+    double savedMs = 0, paintMs = 0;
+    manual(state, [] { enterKasko(++n); }, [&] {
+        QElapsedTimer t;
+        t.start();
+        vlttest::user::click(Form1->frame->Image2);
+        settle();
+        savedMs += msSince(t);
+        t.restart();
+        Form1->repaint();
+        paintMs += msSince(t);
+        ++saved;
+    });
+    state.counters["save_ms"] = savedMs / std::max(1, saved);
+    state.counters["repaint_ms"] = paintMs / std::max(1, saved);
+    const qlonglong written = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")) - before;
+    state.counters["saved"] = double(written);
+    if (written != saved)
+        state.SkipWithError("a save was refused: see the boxes above");
+}
+BENCHMARK(BM_SaveKasko)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The rows of one save in one transaction on the bare connection: the contract, its driver
+// and its receipt, with the blank marked, after the duplicate check through the Num index.
+void BM_SaveKaskoBareSql(benchmark::State& state)
+{
+    static int n = 0;
+    manual(state, {}, [&] {
+        const QString num = QStringLiteral("%1").arg(80000000 + ++n);
+        bare().transaction();
+        bareRun(QStringLiteral("SELECT count(*) FROM DogovorKASKO WHERE Num = ? AND Del = 0"), {num});
+        bareRun(QStringLiteral("UPDATE BSOList SET Isp = 1 WHERE VidDog = 1 AND Num = ? AND Isp = 0"), {num});
+        bareRun(QStringLiteral("INSERT INTO DogovorKASKO (Num, Kontragent, Object, StrahPrem, Del) VALUES (?, ?, ?, 1000, 0)"),
+                {num, g_holder, g_vehicle});
+        const QVariant kod = scalarOf(QStringLiteral("SELECT last_insert_rowid()"));
+        bareRun(QStringLiteral("INSERT INTO Lica (VidDog, DogStrah, Kontr, Del) VALUES (1, ?, ?, 0)"), {kod, g_holder});
+        bareRun(QStringLiteral("INSERT INTO Vznos (Num, VidDog, DogStrah, Kontragent, StrahPrem, Del) VALUES (?, 0, ?, ?, 1000, 0)"),
+                {num, kod, g_holder});
+        bare().commit();
+    });
+    bareRun(QStringLiteral("DELETE FROM Lica WHERE DogStrah IN (SELECT Kod FROM DogovorKASKO WHERE Num LIKE '8%' AND length(Num) = 8)"));
+    bareRun(QStringLiteral("DELETE FROM Vznos WHERE Num LIKE '8%' AND length(Num) = 8"));
+    bareRun(QStringLiteral("DELETE FROM DogovorKASKO WHERE Num LIKE '8%' AND length(Num) = 8"));
+}
+BENCHMARK(BM_SaveKaskoBareSql)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 bool prepareDatabase(QTemporaryDir& dir)
 {
     g_db = vlttest::benchDatabase(dir, 0);
@@ -363,7 +519,26 @@ int main(int argc, char** argv)
         return 1;
     }
     vlt::program::setProgramFolder(dir.path());
+    for (const QFileInfo& script : QDir(QStringLiteral(VLT_SOURCE_DIR "/data")).entryInfoList({QStringLiteral("rnw*.sql")}))
+        QFile::copy(script.filePath(), dir.filePath(script.fileName()));
     vlt::ini::write(dir.filePath(QStringLiteral("db.ini")), QStringLiteral("base"), QStringLiteral("path"), g_db);
+    {
+        // The agent's branch (Nizhny Novgorod), a complete policyholder and a vehicle.
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("setup"));
+        d.setDatabaseName(g_db);
+        d.open();
+        QSqlQuery q(d);
+        q.exec(QStringLiteral("UPDATE Nastroyki SET Filial = 8"));
+        q.exec(QStringLiteral("INSERT INTO Kontragent (FIO, TipKontragenta, DataR, DomR, NomerP, VidanP, DataVP, SerVU, "
+                              "VodUdostov, DataVU, DataStaz, Kbm) VALUES ('Бенчмарков Иван Иванович', 2, '1980-05-01', '1', "
+                              "'4001 123456', 'ОВД', '2005-01-01', '52АВ', '123456', '2010-01-01', '2000-01-01', 15)"));
+        g_holder = q.lastInsertId().toLongLong();
+        q.exec(QStringLiteral("INSERT INTO ZTS (VIN, TS, GodV, RegZnak) VALUES ('XTA21000000000001', 'Ладога Гранта', 2024, 'А001АА66')"));
+        g_vehicle = q.lastInsertId().toLongLong();
+        q.finish();
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup"));
     if (!startProgram()) {
         std::fprintf(stderr, "the program did not start on %s\n", qPrintable(g_db));
         return 1;

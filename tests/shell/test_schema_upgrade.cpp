@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -148,6 +149,99 @@ TEST_F(UpgradeFolder, CleanUpDeletesOnlyScripts)
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("sub/rnw7.sql"))));
 }
 
+// What a schema is, for comparing two: every table's columns (the text of a table altered
+// by a script is laid out differently), every other entry's statement with spaces folded.
+QStringList schemaOf(vlt::data::Connection& c)
+{
+    QStringList out;
+    QSqlQuery q = c.run(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    while (q.next()) {
+        const QString head = q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString() + QLatin1Char(' ')
+            + q.value(2).toString();
+        if (q.value(0).toString() != QLatin1String("table") || q.value(3).toString().startsWith(QLatin1String("CREATE VIRTUAL"))) {
+            out << head + QLatin1Char(' ') + q.value(3).toString().simplified().remove(QLatin1Char(';'));
+            continue;
+        }
+        QSqlQuery x = c.run(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(:t)"),
+                            {{QStringLiteral("t"), q.value(1)}});
+        while (x.next())
+            out << head + QStringLiteral(" column %1 %2 %3 %4 %5 %6")
+                              .arg(x.value(0).toString(), x.value(1).toString(), x.value(2).toString(),
+                                   x.value(3).toString(), x.value(4).toString(), x.value(5).toString());
+    }
+    return out;
+}
+
+TEST_F(UpgradeFolder, ShippedScriptGivesAnOlderDatabaseTheSchemaAndSearchOfAFreshOne)
+{
+    // The database as the version before made it: no sorting key of the name, no text
+    // indexes, no index of blanks by number, with rows of its own.
+    for (const char* sql :
+         {"DROP TRIGGER Kontragent_FIOText_Insert", "DROP TRIGGER Kontragent_FIOText_Delete",
+          "DROP TRIGGER Kontragent_FIOText_Update", "DROP TRIGGER ZTS_VINText_Insert", "DROP TRIGGER ZTS_VINText_Delete",
+          "DROP TRIGGER ZTS_VINText_Update", "DROP TRIGGER ZTS_RegZnakText_Insert", "DROP TRIGGER ZTS_RegZnakText_Delete",
+          "DROP TRIGGER ZTS_RegZnakText_Update", "DROP TABLE KontragentFIOText", "DROP TABLE ZTSVINText",
+          "DROP TABLE ZTSRegZnakText", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num"})
+        db.execute(QString::fromUtf8(sql));
+    // Virtual generated columns take no room in the rows: without their definitions the
+    // table is the one the version before made.
+    QString table = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Kontragent'")).toString();
+    const qsizetype cut = table.indexOf(QStringLiteral("\n  -- The sorting key of FIO"));
+    ASSERT_GT(cut, 0);
+    table = table.left(cut).replace(QStringLiteral("(length(FIOKvit) <= 255),"), QStringLiteral("(length(FIOKvit) <= 255)")) + QStringLiteral("\n)");
+    db.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+    db.execute(QStringLiteral("UPDATE sqlite_master SET sql = :s WHERE name = 'Kontragent'"), {{QStringLiteral("s"), table}});
+    db.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    db.close();
+    db.open();
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo('Kontragent') WHERE name LIKE 'FIO%'")).toInt(), 2);
+    setVersion(vlt::kProgVersion - 1);
+    QTemporaryDir freshDir;
+    const QString freshPath = QDir(freshDir.path()).filePath(QStringLiteral("base.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SEED_DB), freshPath));
+    QFile(freshPath).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    vlt::data::Connection fresh;
+    fresh.setPath(freshPath);
+    fresh.open();
+    const QStringList names = {"Ёжиков Пётр", "ЁЖИКОВА Анна", "O'Брайен", "50% «Ромашка»", "a_b", "Иванов Иван"};
+    const QStringList vins = {"XTA21099012345678", "xta210990", "WVWZZZ1JZXW000001"};
+    for (vlt::data::Connection* c : {&db, &fresh}) {
+        for (const QString& n : names)
+            c->execute(QStringLiteral("INSERT INTO Kontragent (FIO) VALUES (:f)"), {{QStringLiteral("f"), n}});
+        for (const QString& v : vins)
+            c->execute(QStringLiteral("INSERT INTO ZTS (VIN, RegZnak) VALUES (:v, :v)"), {{QStringLiteral("v"), v}});
+    }
+
+    // The script ships beside the program and runs as the activation runs the chain.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SOURCE_DIR "/data/") + up::scriptName(vlt::kProgVersion),
+                            QDir(dir.path()).filePath(up::scriptName(vlt::kProgVersion))));
+    EXPECT_EQ(up::runChain(db, dir.path(), vlt::kProgVersion, sink), vlt::kProgVersion);
+    EXPECT_EQ(memo.last(), up::kSuccess);
+    EXPECT_EQ(schemaOf(db), schemaOf(fresh));
+
+    struct Case { const char* table; const char* field; const char* text; bool sorted; };
+    for (const Case c : {Case{"Kontragent", "FIO", "ёжик", false}, Case{"Kontragent", "FIO", "ЁЖИК", true},
+                         Case{"Kontragent", "FIO", "'", true}, Case{"Kontragent", "FIO", "% «", false},
+                         Case{"Kontragent", "FIO", "и", true}, Case{"ZTS", "VIN", "xta2109", false},
+                         Case{"ZTS", "RegZnak", "ZZZ1", true}}) {
+        SCOPED_TRACE(c.text);
+        QList<QStringList> found;
+        for (vlt::data::Connection* conn : {&db, &fresh}) {
+            vlt::data::Dataset ds(conn);
+            ds.setTableName(QString::fromUtf8(c.table));
+            ds.open();
+            ds.setSort(c.sorted ? QStringList{QString::fromUtf8(c.field)} : QStringList{});
+            ds.setFilter(vlt::data::Filter::contains(QString::fromUtf8(c.field), QString::fromUtf8(c.text)));
+            QStringList rows{QString::number(ds.recordCount())};
+            for (ds.first(); !ds.eof(); ds.next())
+                rows << ds.asString(QStringLiteral("Kod")) + QLatin1Char(' ') + ds.asString(QString::fromUtf8(c.field));
+            found << rows;
+        }
+        EXPECT_GT(found[0].size(), 1);
+        EXPECT_EQ(found[0], found[1]);
+    }
+}
+
 // The upgrade step on the main window of the running program.
 class UpgradeOnForm : public ::testing::Test {
 protected:
@@ -188,7 +282,7 @@ TEST_F(UpgradeOnForm, ScriptRunsOnThePanel)
     set("Version", vlt::kProgVersion - 1);
     QFile f(ProgPath + up::scriptName(vlt::kProgVersion));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("UPDATE Nastroyki SET Version = 208384\n");
+    f.write("UPDATE Nastroyki SET Version = " + QByteArray::number(vlt::kProgVersion) + "\n");
     f.close();
 
     EXPECT_TRUE(up::runIfNeeded(Form1));

@@ -24,12 +24,18 @@ using vlt::save::From;
 using vlt::save::Source;
 using Reset = vlt::calc::newcalc::Reset;
 
-Controls::Controls(TForm1* form, int tab) : form_(form), tab_(tab) {}
+Controls::Controls(TForm1* form, int tab) : form_(form), tab_(tab)
+{
+    // A window made again at the same address finds its controls again: the guarded
+    // pointers of the old one are null.
+    static QHash<QPair<const TForm1*, int>, QHash<QString, QPointer<QWidget>>> shared;
+    cache_ = &shared[qMakePair(static_cast<const TForm1*>(form), tab)];
+}
 
 QWidget* Controls::find(const char* name) const
 {
     const QString n = QString::fromLatin1(name);
-    if (auto it = cache_.constFind(n); it != cache_.constEnd() && *it)
+    if (auto it = cache_->constFind(n); it != cache_->constEnd() && *it)
         return *it;
     QWidget* w = nullptr;
     if (tab_ >= 0 && tab_ < form_->tabSheets.size())
@@ -42,7 +48,7 @@ QWidget* Controls::find(const char* name) const
             if ((w = top->findChild<QWidget*>(n)))
                 break;
     if (w)
-        cache_.insert(n, w);
+        cache_->insert(n, w);
     return w;
 }
 

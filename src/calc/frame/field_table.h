@@ -164,7 +164,9 @@ public:
 private:
     TForm1* form_;
     int tab_;
-    mutable QHash<QString, QPointer<QWidget>> cache_;
+    // Found controls, shared by every Controls of the same window and tab: a search of the
+    // window's tree per field made each save and each required-field marking read it whole.
+    QHash<QString, QPointer<QWidget>>* cache_;
 };
 
 // ---- what is derived from a table

@@ -124,10 +124,12 @@ void markBlank(Connection& conn, const Plan& plan)
     const vlt::data::Params params = {{QStringLiteral("VD"), plan.blankKind},
                                       {QStringLiteral("pDS_Ser"), plan.series},
                                       {QStringLiteral("pDS_Num"), plan.number}};
-    const QString match = QStringLiteral("VidDog = :VD AND ifnull(Seriya, '') = :pDS_Ser AND Num = :pDS_Num");
-    const int marked = conn.execute(QStringLiteral("UPDATE BSOList SET Isp = 1 WHERE %1 AND Isp = 0").arg(match), params);
+    // The number finds the blank through its index; the unary + keeps the planner off the
+    // index of free blanks, which holds every used blank of the kind as well.
+    const QString match = QStringLiteral("Num = :pDS_Num AND +VidDog = :VD AND ifnull(Seriya, '') = :pDS_Ser");
+    const int marked = conn.execute(QStringLiteral("UPDATE BSOList SET Isp = 1 WHERE %1 AND +Isp = 0").arg(match), params);
     if (marked == 0
-        && conn.scalar(QStringLiteral("SELECT count(*) FROM BSOList WHERE %1 AND Isp = 1 AND Del = 0").arg(match), params)
+        && conn.scalar(QStringLiteral("SELECT count(*) FROM BSOList WHERE %1 AND +Isp = 1 AND +Del = 0").arg(match), params)
                    .toInt()
             > 0)
         throw vlt::Error(blankTakenMessage(plan.series, plan.number));

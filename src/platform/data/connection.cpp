@@ -620,6 +620,13 @@ const TableInfo& Connection::tableInfo(const QString& table)
         if (x.value(6).toInt() == 2 || x.value(6).toInt() == 3) // virtual or stored generated
             info.generated << x.value(1).toString();
 
+    QSqlQuery il = run(QStringLiteral("SELECT il.name, ii.name FROM pragma_index_list(:t) AS il, "
+                                      "pragma_index_info(il.name) AS ii WHERE ii.seqno = 0"),
+                       {{QStringLiteral("t"), table}});
+    while (il.next())
+        if (!il.value(1).isNull())
+            info.leadingIndexes.insert(il.value(1).toString().toLower(), il.value(0).toString());
+
     QSqlQuery t = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%fts5%trigram%' "
                                      "AND name LIKE :t || '%Text'"),
                       {{QStringLiteral("t"), table}});

@@ -54,6 +54,8 @@ struct TableInfo {
     // lower-case column name and the index table.
     QHash<QString, QString> textIndexes;
     int schemaVersion = -1;
+    // Indexes by their first column (lower-case column name -> index name).
+    QHash<QString, QString> leadingIndexes;
     int indexOf(const QString& column) const; // case-insensitive, -1 when absent
 };
 

@@ -249,38 +249,55 @@ QString Dataset::whereSql(QVariantList& binds) const
                         [this](const QString& f, const QString& text, QVariantList& b) { return textIndexSql(f, text, b); });
 }
 
-QString Dataset::textIndexSql(const QString& name, const QString& text, QVariantList& binds) const
+QString Dataset::textIndexOf(const QString& name, const QString& text) const
 {
     // A trigram index finds a part of three characters or more (as ucontains does: any case,
     // anywhere in the text); a shorter part is looked for by reading the rows.
     const FieldRef f = field(name);
     if (f.column < 0 || text.size() < 3 || !conn_)
         return {};
-    const QString index = conn_->tableInfo(table_).textIndexes.value(columns_[f.column].toLower());
+    return conn_->tableInfo(table_).textIndexes.value(columns_[f.column].toLower());
+}
+
+namespace {
+
+// The text as one phrase of the index: quotes doubled, so nothing typed is a query operator.
+QString phrase(const QString& text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString Dataset::textIndexSql(const QString& name, const QString& text, QVariantList& binds) const
+{
+    const QString index = textIndexOf(name, text);
     if (index.isEmpty())
         return {};
-    binds << QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    binds << phrase(text);
     return QStringLiteral("%1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(quoteName(table_), quoteName(index));
 }
 
-QString Dataset::orderSql() const
+QString Dataset::orderSql(bool* indexed) const
 {
     QStringList parts;
+    bool allKeys = true;
     for (const QString& item : sort_) {
         const QStringList words = item.simplified().split(QLatin1Char(' '));
         const bool desc = words.size() > 1 && words[1].compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-        // Unfiltered rows sort by a generated <Field>Order column when the table has one (an
-        // index serves it: the first page is read at once); filtered ones, whose count reads
-        // every match anyway, by ulower, which is quicker to compute on each (the same order
-        // for Russian and ASCII names) and passes numbers through, so numeric columns still
-        // sort as numbers.
+        // A field with a generated <Field>Order column sorts by it, filtered or not (an index
+        // serves it, so a search walks the rows in the listed order and stops at its page);
+        // other fields by ulower, which passes numbers through, so numeric columns still sort
+        // as numbers.
         const FieldRef f = field(words[0]);
-        const QString key =
-            f.column >= 0 && filter_.isEmpty() ? orderKeys_.value(columns_[f.column].toLower()) : QString();
+        const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
+        allKeys = allKeys && !key.isEmpty();
         parts << (key.isEmpty() ? QStringLiteral("ulower(%1)").arg(fieldSql(words[0]))
                                 : quoteName(table_) + QLatin1Char('.') + quoteName(key))
                 + (desc ? QStringLiteral(" DESC") : QString());
     }
+    if (indexed)
+        *indexed = allKeys;
     parts << QStringLiteral("rowid");
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
@@ -289,7 +306,32 @@ TablePages::Source Dataset::pageSource() const
 {
     TablePages::Source s;
     s.where = whereSql(s.binds);
-    s.order = orderSql();
+    s.order = orderSql(&s.orderIndexed);
+    s.rowidOrder = sort_.isEmpty();
+    if (filter_.isEmpty())
+        return s;
+    s.plainWhere = QStringLiteral(" WHERE ") + filter_.toSql([this](const QString& n) { return fieldSql(n); }, s.plainBinds);
+    QString name, text;
+    if (filter_.isSoleContains(&name, &text)) {
+        s.textIndex = textIndexOf(name, text);
+        if (!s.textIndex.isEmpty())
+            s.match = phrase(text);
+        const FieldRef f = field(name);
+        const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
+        if (!key.isEmpty() && conn_) {
+            s.keyIndex = conn_->tableInfo(table_).leadingIndexes.value(key.toLower());
+            s.keyWhere = QStringLiteral(" WHERE ucontains(%1.%2, ?)").arg(quoteName(table_), quoteName(key));
+            s.keyBinds << text;
+        }
+    }
+    for (const QString& name : filter_.fields()) {
+        const FieldRef f = field(name);
+        if (f.column < 0) {
+            s.filterColumns.clear();
+            break;
+        }
+        s.filterColumns << columns_[f.column];
+    }
     return s;
 }
 
@@ -597,6 +639,20 @@ int Dataset::recordCount() const
 {
     requireActive();
     return count();
+}
+
+int Dataset::rowsRead() const
+{
+    requireActive();
+    return isQuery() ? query_.size() : pages_.rowsKnown();
+}
+
+bool Dataset::canReadMore() const { return isActive() && !isQuery() && pages_.moreToRead(); }
+
+void Dataset::readMore()
+{
+    if (canReadMore())
+        pages_.readMore();
 }
 
 int Dataset::position() const

@@ -136,6 +136,11 @@ public:
     bool canModify() const { return !isQuery(); }
     bool isEmpty() const;
     int recordCount() const;
+    // What a view shows without counting a search: every row when the count is cheap or
+    // known, else the rows read so far; readMore() reads a longer run when canReadMore().
+    int rowsRead() const;
+    bool canReadMore() const;
+    void readMore();
     int position() const; // 0-based, -1 when there is no current row
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
@@ -217,8 +222,9 @@ private:
     FieldRef field(const QString& name) const;
     QString fieldSql(const QString& name) const;
     QString whereSql(QVariantList& binds) const;
+    QString textIndexOf(const QString& field, const QString& text) const;
     QString textIndexSql(const QString& field, const QString& text, QVariantList& binds) const;
-    QString orderSql() const;
+    QString orderSql(bool* indexed = nullptr) const;
     TablePages::Source pageSource() const;
     void readStructure() const;
     int count() const;

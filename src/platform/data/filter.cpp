@@ -128,6 +128,15 @@ QStringList Filter::fields() const
     return out;
 }
 
+bool Filter::isSoleContains(QString* field, QString* text) const
+{
+    if (!node_ || node_->op != Op::Contains)
+        return false;
+    *field = node_->field;
+    *text = node_->value.toString();
+    return true;
+}
+
 static QString sqlOf(const Filter& f, bool negated, const std::function<QString(const QString&)>& fieldSql,
                      QVariantList& binds, auto& self, Filter::Op op, const QString& field, const QVariant& value,
                      const QList<Filter>& children, const Filter::ContainsSql& containsSql)

@@ -46,6 +46,8 @@ public:
 
     bool isEmpty() const { return !node_; }
     QStringList fields() const;
+    // The filter is one contains() and nothing else: its field and text.
+    bool isSoleContains(QString* field, QString* text) const;
 
     // For the dataset layer. fieldSql maps a field name to its SQL expression (and throws
     // for an unknown one); values are appended to binds as positional parameters.

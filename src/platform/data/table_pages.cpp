@@ -15,6 +15,8 @@ constexpr int kPageBefore = 16;   // a page around a row that is asked for
 constexpr int kPageAfter = 112;
 constexpr int kCacheRows = 4096;  // rows kept in memory per table dataset
 constexpr int kInChunk = 500;
+constexpr int kWalkPerRow = 64;   // rows a search walks in the listed order per row it wants
+constexpr int kMaxHead = 32768;   // past this, every key is read
 
 QString placeholders(int n)
 {
@@ -43,6 +45,7 @@ void TablePages::setTable(const QString& table, const QStringList& columns)
 
 void TablePages::reset()
 {
+    headLimit_ = kHeadRows;
     head_.clear();
     headValid_ = false;
     headComplete_ = false;
@@ -102,57 +105,97 @@ void TablePages::ensureHead() const
 void TablePages::readHead() const
 {
     const Source s = source_();
-    if (!s.where.isEmpty() && !count_) {
-        readCountedHead(s);
-        return;
+    const int limit = std::max(headLimit_, kHeadRows);
+    std::vector<qint64> keys;
+    if (s.where.isEmpty()) {
+        const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + s.order
+            + QStringLiteral(" LIMIT %1").arg(limit);
+        QSqlQuery& q = select(sql, s.binds);
+        Finished done{q};
+        if (cache_.size() > kCacheRows)
+            cache_.clear();
+        const int n = int(columns_.size());
+        while (q.next()) {
+            const qint64 key = q.value(0).toLongLong();
+            if (int(keys.size()) < kHeadRows) {
+                Row r(n);
+                for (int i = 0; i < n; ++i)
+                    r[i] = readValue(q, i + 1);
+                cache_.insert(key, r);
+            }
+            keys.push_back(key);
+        }
+    } else {
+        // A search as you type reads the keys of its first page only: counting every match
+        // is left to whoever asks for the count.
+        keys = filteredKeys(s, limit);
+        std::vector<qint64> missing;
+        for (size_t i = 0; i < keys.size() && i < size_t(kHeadRows); ++i)
+            if (!cache_.contains(keys[i]))
+                missing.push_back(keys[i]);
+        fetchRows(missing);
     }
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + s.where + s.order
-        + QStringLiteral(" LIMIT %1").arg(kHeadRows);
-    QSqlQuery& q = select(sql, s.binds);
-    Finished done{q};
-    head_.clear();
-    if (cache_.size() > kCacheRows)
-        cache_.clear();
-    const int n = int(columns_.size());
-    while (q.next()) {
-        const qint64 key = q.value(0).toLongLong();
-        Row r(n);
-        for (int i = 0; i < n; ++i)
-            r[i] = readValue(q, i + 1);
-        cache_.insert(key, r);
-        head_.push_back(key);
-    }
+    head_ = std::move(keys);
     headValid_ = true;
-    headComplete_ = int(head_.size()) < kHeadRows;
+    headComplete_ = int(head_.size()) < limit;
     if (headComplete_)
         count_ = int(head_.size());
 }
 
-void TablePages::readCountedHead(const Source& s) const
+std::vector<qint64> TablePages::keysOf(const QString& sql, const QVariantList& binds) const
 {
-    // A search as you type: one pass over the rows gives the first keys and the count (the
-    // window spools keys only, not whole rows); the first rows are then read by key.
-    const QString sql = QStringLiteral("SELECT rowid, count(*) OVER () FROM %1").arg(quoteName(table_)) + s.where
-        + s.order + QStringLiteral(" LIMIT %1").arg(kHeadRows);
+    QSqlQuery& q = select(sql, binds);
+    Finished done{q};
     std::vector<qint64> keys;
-    int total = 0;
-    {
-        QSqlQuery& q = select(sql, s.binds);
-        Finished done{q};
-        while (q.next()) {
-            keys.push_back(q.value(0).toLongLong());
-            total = q.value(1).toInt();
-        }
+    while (q.next())
+        keys.push_back(q.value(0).toLongLong());
+    return keys;
+}
+
+std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
+{
+    const QString tail = QStringLiteral(" LIMIT %1").arg(limit);
+    // In the table's own order the text index gives the keys straight away.
+    if (!s.textIndex.isEmpty() && s.rowidOrder)
+        return keysOf(QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ? ORDER BY rowid").arg(quoteName(s.textIndex))
+                          + tail,
+                      {s.match});
+    // In an indexed order, walk the rows as listed and stop at the page: quick while matches
+    // are common. When a bounded walk does not fill the page the matches are few, and the
+    // statement below finds and sorts them all.
+    if (s.orderIndexed && !s.rowidOrder && !s.filterColumns.isEmpty()) {
+        QStringList cols{QStringLiteral("rowid AS k")};
+        for (const QString& c : s.filterColumns)
+            cols << quoteName(c);
+        cols.removeDuplicates();
+        const QString sql = QStringLiteral("SELECT k FROM (SELECT %1 FROM %2%3 LIMIT %4) AS %2")
+                                .arg(cols.join(QStringLiteral(", ")), quoteName(table_), s.order)
+                                .arg(qint64(limit) * kWalkPerRow)
+            + s.plainWhere + tail;
+        std::vector<qint64> keys = keysOf(sql, s.plainBinds);
+        if (int(keys.size()) == limit)
+            return keys;
     }
-    std::vector<qint64> missing;
-    for (qint64 k : keys)
-        if (!cache_.contains(k))
-            missing.push_back(k);
-    fetchRows(missing);
-    head_ = std::move(keys);
-    headValid_ = true;
-    headComplete_ = int(head_.size()) < kHeadRows;
-    count_ = headComplete_ ? int(head_.size()) : total;
+    // Without a text index (a part too short for it), the sorting key's index holds the
+    // folded text of every row in a fraction of the table's pages: read in its order, it
+    // stops at the page; in the table's order a walk of the first rows goes first, as
+    // common parts fill the page there at once.
+    if (s.textIndex.isEmpty() && !s.keyIndex.isEmpty() && (s.orderIndexed || s.rowidOrder)) {
+        if (s.rowidOrder) {
+            std::vector<qint64> keys = keysOf(
+                QStringLiteral("SELECT k FROM (SELECT rowid AS k, %1 FROM %2 ORDER BY rowid LIMIT %3) AS %2")
+                        .arg(s.filterColumns.join(QStringLiteral(", ")), quoteName(table_))
+                        .arg(qint64(limit) * kWalkPerRow)
+                    + s.plainWhere + tail,
+                s.plainBinds);
+            if (int(keys.size()) == limit)
+                return keys;
+        }
+        return keysOf(QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(quoteName(table_), quoteName(s.keyIndex))
+                          + s.keyWhere + s.order + tail,
+                      s.keyBinds);
+    }
+    return keysOf(QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order + tail, s.binds);
 }
 
 void TablePages::loadKeys() const
@@ -160,8 +203,11 @@ void TablePages::loadKeys() const
     if (keys_)
         return;
     const Source s = source_();
-    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order;
-    QSqlQuery& q = select(sql, s.binds);
+    const bool fromIndex = !s.textIndex.isEmpty() && s.rowidOrder;
+    const QString sql = fromIndex
+        ? QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ? ORDER BY rowid").arg(quoteName(s.textIndex))
+        : QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order;
+    QSqlQuery& q = select(sql, fromIndex ? QVariantList{s.match} : s.binds);
     Finished done{q};
     std::vector<qint64> keys;
     keys.reserve(count_ ? size_t(*count_) : 1024);
@@ -182,10 +228,38 @@ int TablePages::count() const
     if (count_)
         return *count_;
     const Source s = source_();
-    QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_)) + s.where, s.binds);
+    QSqlQuery& q = s.textIndex.isEmpty()
+        ? select(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_)) + s.where, s.binds)
+        : select(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(quoteName(s.textIndex)), {s.match});
     Finished done{q};
     count_ = q.next() ? q.value(0).toInt() : 0;
     return *count_;
+}
+
+int TablePages::rowsKnown() const
+{
+    if (keys_)
+        return int(keys_->size());
+    if (count_)
+        return *count_;
+    ensureHead();
+    if (headComplete_ || source_().where.isEmpty())
+        return count();
+    return int(head_.size());
+}
+
+bool TablePages::moreToRead() const { return !keys_ && !count_ && headValid_ && !headComplete_; }
+
+void TablePages::readMore()
+{
+    if (!moreToRead())
+        return;
+    if (headLimit_ >= kMaxHead) {
+        loadKeys();
+        return;
+    }
+    headLimit_ *= 8;
+    readHead();
 }
 
 bool TablePages::complete() const
@@ -285,9 +359,11 @@ Row TablePages::rowAt(int pos) const
             if (!cache_.contains((*keys_)[size_t(i)]))
                 page.push_back((*keys_)[size_t(i)]);
     } else {
-        for (qint64 k : head_)
-            if (!cache_.contains(k))
-                page.push_back(k);
+        const int from = std::max(0, pos - kPageBefore);
+        const int to = std::min(int(head_.size()), pos + kPageAfter);
+        for (int i = from; i < to; ++i)
+            if (!cache_.contains(head_[size_t(i)]))
+                page.push_back(head_[size_t(i)]);
     }
     fetchRows(page);
     return cache_.value(key);
@@ -298,10 +374,11 @@ bool TablePages::rowExists(qint64 key, bool honourFilter) const
     Source s;
     if (honourFilter)
         s = source_();
-    QString where = s.where;
+    // One row is checked by the predicate itself: a text index would be read whole.
+    QString where = s.plainWhere;
     where += where.isEmpty() ? QStringLiteral(" WHERE rowid = ?") : QStringLiteral(" AND rowid = ?");
-    s.binds << key;
-    QSqlQuery& q = select(QStringLiteral("SELECT 1 FROM %1").arg(quoteName(table_)) + where, s.binds);
+    s.plainBinds << key;
+    QSqlQuery& q = select(QStringLiteral("SELECT 1 FROM %1").arg(quoteName(table_)) + where, s.plainBinds);
     Finished done{q};
     return q.next();
 }

@@ -28,6 +28,23 @@ public:
         QString where;
         QVariantList binds;
         QString order;
+        // The same predicate without text indexes, for rows checked one by one.
+        QString plainWhere;
+        QVariantList plainBinds;
+        // The filter is one search of a text index: its table and MATCH value. The index
+        // holds every row of the table (triggers keep it), so it gives keys and count alone.
+        QString textIndex;
+        QString match;
+        // The columns the predicate reads, when all are the table's own; empty otherwise.
+        QStringList filterColumns;
+        // The filter is one contains() on a field whose folded sorting key has an index: the
+        // same match on the key (ucontains folds it to the same text) read from that index
+        // alone, a narrow read of every row in the key's order.
+        QString keyIndex;
+        QString keyWhere;
+        QVariantList keyBinds;
+        bool orderIndexed = false; // every sort key is served by an index
+        bool rowidOrder = false;   // no sort: the table's own order
     };
 
     TablePages(const QPointer<Connection>& connection, std::function<Source()> source);
@@ -59,6 +76,12 @@ public:
     // Every row is among the first read.
     bool complete() const;
     std::optional<int> knownCount() const { return count_; }
+    // Rows a view may show without counting a search: all of them when no filter is set
+    // (the count is cheap) or the count is known, else the rows read so far.
+    int rowsKnown() const;
+    // Rows past rowsKnown() may exist; readMore() reads a longer run of them.
+    bool moreToRead() const;
+    void readMore();
     void setKnownCount(std::optional<int> n) { count_ = n; }
     // A row deleted here: the places after it move up.
     void removed(int pos, qint64 key);
@@ -72,7 +95,8 @@ private:
     QString selectList() const;
     void ensureHead() const;
     void readHead() const;
-    void readCountedHead(const Source& s) const;
+    std::vector<qint64> filteredKeys(const Source& s, int limit) const;
+    std::vector<qint64> keysOf(const QString& sql, const QVariantList& binds) const;
     void loadKeys() const;
     void fetchRows(const std::vector<qint64>& keys) const;
 
@@ -84,6 +108,7 @@ private:
     mutable std::vector<qint64> head_; // keys of the first rows in order
     mutable bool headValid_ = false;
     mutable bool headComplete_ = false;
+    int headLimit_ = 0; // rows the head reads; grows by readMore()
     mutable std::optional<std::vector<qint64>> keys_;
     mutable std::optional<int> count_;
     mutable QHash<qint64, Row> cache_;

@@ -59,8 +59,30 @@ int DatasetModel::rowCount(const QModelIndex& parent) const
     if (parent.isValid() || !ds_ || !ds_->isActive())
         return shownRows_ = 0;
     int n = 0;
-    runGuarded([&] { n = ds_->recordCount(); });
+    runGuarded([&] { n = rowsAsRead_ ? ds_->rowsRead() : ds_->recordCount(); });
     return shownRows_ = n;
+}
+
+bool DatasetModel::canFetchMore(const QModelIndex& parent) const
+{
+    return rowsAsRead_ && !parent.isValid() && !stale_ && ds_ && ds_->canReadMore();
+}
+
+void DatasetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const int before = shownRows_;
+    int after = before;
+    runGuarded([&] {
+        ds_->readMore();
+        after = ds_->rowsRead();
+    });
+    if (after <= before)
+        return;
+    beginInsertRows({}, before, after - 1);
+    shownRows_ = after;
+    endInsertRows();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
@@ -142,6 +164,11 @@ void DatasetModel::currentChanged()
     const int row = ds_->position();
     if (row < 0)
         return;
+    // Finding the current row may have read past the rows the view was given.
+    if (row >= shownRows_) {
+        beginResetModel();
+        endResetModel();
+    }
     emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
     if (view_->selectionModel() && !syncing_) {
         syncing_ = true;

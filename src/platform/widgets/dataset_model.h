@@ -30,7 +30,13 @@ public:
     void setColumns(const QList<Column>& columns);
     QString fieldOf(int column) const;
 
+    // With rowsAsRead, a search shows the rows it has read and more as the view scrolls to
+    // them, so a keystroke never counts every match; otherwise every row is counted (a
+    // combo's list, whose places must all be there).
+    void setRowsAsRead(bool on) { rowsAsRead_ = on; }
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = {}) const override;
     // DisplayRole: the shown text; Qt::UserRole: the raw value.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -52,6 +58,7 @@ private:
     bool behind_ = false; // the view was hidden when the current row changed
     bool stale_ = false;  // the rows changed while the view was hidden
     mutable int shownRows_ = 0; // the count the view was last given
+    bool rowsAsRead_ = false;
 };
 
 } // namespace vlt::widgets
