@@ -5,12 +5,6 @@ foreach(sub MTD help pictures)
     file(COPY ${SRC}/${sub} DESTINATION ${DST})
   endif()
 endforeach()
-# The upgrade scripts lift a database an older version made (the program deletes them once
-# the versions agree).
-file(GLOB scripts ${SRC}/rnw*.sql)
-if(scripts)
-  file(COPY ${scripts} DESTINATION ${DST})
-endif()
 if(EXISTS ${SRC}/settings.ini AND NOT EXISTS ${DST}/settings.ini)
   file(COPY ${SRC}/settings.ini DESTINATION ${DST})
 endif()

@@ -24,10 +24,10 @@ INSERT INTO Organization (Kod, NameO, AdressO, TelO, Prefix, AdrVZR, Kt, Gorod, 
   (19, 'Самарский филиал', '443010, г. Самара, ул. Образцовая, д. 19', '(846) 000-00-19', '19', 'Samara, Sample street 19', '0,7', 'Самара', '9900000019', '990001019', '1029900000019', 'Соколов Андрей Викторович', 'Соколова Андрея Викторовича', '№ 19/19 от 10.01.2019', 1.069, 1.099, 1.129, 1.519, 0.919, 0.969, 1.219, 1.169, 1.319, 1.269, 0.869, 'Sam', 16900.0, 21900.0, 0.519),
   (20, 'Агентство «Ока»', '603010, г. Нижний Новгород, ул. Пробная, д. 20', '(831) 000-00-20', '20', 'Nizhny Novgorod, Sample street 20', '1,35', 'Нижний Новгород', '9900000020', '990001020', '1029900000020', 'Белова Ирина Сергеевна', 'Беловой Ирины Сергеевны', '№ 20/19 от 10.01.2019', 1.07, 1.1, 1.13, 1.52, 0.92, 0.97, 1.22, 1.17, 1.32, 1.27, 0.87, 'NN', 17000.0, 22000.0, 0.52);
 
--- One settings row: version 208385 (the schema includes every upgrade script), subdivision 1, empty representative (the first run greets
+-- One settings row: version 208384, subdivision 1, empty representative (the first run greets
 -- and opens the settings). The build writes DateRnw, the instant of the build.
 INSERT INTO Nastroyki (Kod, Filial, T, Upr, Predstav, Autosalon, KodAgenta, Fz, A, M_M_Raschet, Phone, Dop_Uslugi, DAGO, Otstup, Version, Rnw, PrProxy, ProxyName, ProxyPort, Agent, DogAg, DateDogAg, FIOAg, EcTon, Red, BSO, PR1, PR2, DNDOG, DODOG, ProxyAut, ProxyUser, ProxyPass, LBD, PathXML, IdAgent, DateRnw, PR3, Mail, PR4, PR5, Dover, PR6) VALUES
-  (1, 1, 1, 0, '', '', '', 1, 0, 0, '', 0, 1, 0, 208385, 0, 0, '', 0, '', '', NULL, '', 0, 0, 0, 0, 0, '2019-01-01', '2029-12-31', 0, '', '', 0, '', 0, NULL, 0, '', 0, 0, '', 0);
+  (1, 1, 1, 0, '', '', '', 1, 0, 0, '', 0, 1, 0, 208384, 0, 0, '', 0, '', '', NULL, '', 0, 0, 0, 0, 0, '2019-01-01', '2029-12-31', 0, '', '', 0, '', 0, NULL, 0, '', 0, 0, '', 0);
 
 INSERT INTO VidDS (Kod, NameDS, Prefix, FullName, Ots, DV, KmAg) VALUES
   (1, 'КАСКО', 'Т', 'Страхование средств наземного транспорта (КАСКО)', 0, '2019-01-01', 15),

@@ -1,4 +1,5 @@
 #include "app/data_module.h"
+#include "app/search_structures.h"
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -160,8 +161,15 @@ TDataModule20::TDataModule20(QObject* parent) : QObject(parent)
     // A database that cannot be written is said when it opens, not at the first save.
     connect(ADOConnection1, &vlt::data::Connection::opened, this, [this] {
         const QString why = ADOConnection1->whyReadOnly();
-        if (!why.isEmpty())
+        if (!why.isEmpty()) {
             vlt::dlg::warning(why);
+            return;
+        }
+        try {
+            vlt::app::addSearchStructures(*ADOConnection1);
+        } catch (const vlt::Error&) {
+            // Another workstation holds the file: the searches work without them meanwhile.
+        }
     });
 
     ADOTableNastroyki = table(QStringLiteral("ADOTableNastroyki"), QStringLiteral("Nastroyki"));

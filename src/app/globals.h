@@ -19,8 +19,7 @@ extern bool UploadVZRRequest;
 extern bool UploadVznosRequest;
 
 namespace vlt {
-// The program's own version, 208385, shown as "2.08.385". A database made by 208384 gets the
-// name's sorting key and the text indexes from data/rnw208385.sql (the upgrade scripts).
-constexpr int kProgVersion = 208385;
+// The program's own version, 208384, shown as "2.08.384".
+constexpr int kProgVersion = 208384;
 QString versionText(int version);
 } // namespace vlt

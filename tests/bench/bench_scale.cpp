@@ -4,9 +4,8 @@
 //   build/bench/bench_scale                                    (the sample database)
 //   VLT_BENCH_DB=/tmp/copy.db build/bench/bench_scale   (a copy made by tools/gen_db.py; it is
 //   written to: new counterparties are posted)
-// A database of an older version is upgraded by the program at its first activation, from the
-// scripts of data/ placed in its program folder (once per copy: a million contracts take about
-// a minute, counted in that run's start-up figure).
+// A database made before the search structures gets them when the program opens it (once per
+// copy: a million contracts take about a minute, counted in that run's start-up figure).
 // Start-up to the first activation is measured once, before the benchmarks, and printed with
 // the peak memory after the counterparty list was opened and scrolled to its end.
 #include "support/bench_support.h"
@@ -27,8 +26,8 @@
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
 #include "platform/widgets/radio_group.h"
-#include "calc/new_calculation_resets.h"
-#include "calc/tab_control.h"
+#include "calc/frame/new_calculation_resets.h"
+#include "calc/frame/tab_control.h"
 #include "registries/contract_link.h"
 #include "support/user_input.h"
 
@@ -519,8 +518,6 @@ int main(int argc, char** argv)
         return 1;
     }
     vlt::program::setProgramFolder(dir.path());
-    for (const QFileInfo& script : QDir(QStringLiteral(VLT_SOURCE_DIR "/data")).entryInfoList({QStringLiteral("rnw*.sql")}))
-        QFile::copy(script.filePath(), dir.filePath(script.fileName()));
     vlt::ini::write(dir.filePath(QStringLiteral("db.ini")), QStringLiteral("base"), QStringLiteral("path"), g_db);
     {
         // The agent's branch (Nizhny Novgorod), a complete policyholder and a vehicle.

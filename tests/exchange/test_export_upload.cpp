@@ -17,7 +17,7 @@ namespace {
 using namespace vlt::exchange;
 using vlttest::dialogs;
 
-const QString kName = QStringLiteral("7801000009KASKO20210131_0905_DESK-1_208385.xml");
+const QString kName = QStringLiteral("7801000009KASKO20210131_0905_DESK-1_208384.xml");
 
 QString written(int n, const QString& name)
 {
@@ -164,7 +164,7 @@ TEST_F(ExportUpload, SubdivisionWithoutServerWritesTheFileOnly)
     EXPECT_FALSE(UploadVZRRequest);
 
     // Two exports in one minute keep both files: the second takes the next minute's name.
-    dialogs().expectMessage(QStringLiteral("1") + kWritten + QStringLiteral("7801000009KASKO20210131_0906_DESK-1_208385.xml"));
+    dialogs().expectMessage(QStringLiteral("1") + kWritten + QStringLiteral("7801000009KASKO20210131_0906_DESK-1_208384.xml"));
     XMLKASKO();
     EXPECT_TRUE(QFile::exists(exportDir() + kName));
 }
@@ -178,7 +178,7 @@ TEST_F(ExportUpload, PrintedContractIsSentAloneAtTheNextActivation)
     DataModule20->ADOTableDogovorKASKO->refresh();
     ASSERT_TRUE(DataModule20->ADOTableDogovorKASKO->locate(QStringLiteral("Kod"), printed));
     UploadKASKORequest = true;
-    const QString name = QStringLiteral("7801000009KASKO_000777_DESK-1_208385.xml");
+    const QString name = QStringLiteral("7801000009KASKO_000777_DESK-1_208384.xml");
     dialogs().expectMessage(uploaded(name));
     actOnUploadRequests();
     vlttest::verifyDialogsDone();
@@ -304,7 +304,7 @@ TEST_F(ExportKinds, TravelContractsAndReceiptsAreReadWithTheirPersons)
     DataModule20->ADOTableDogovorKASKO->refresh();
     ASSERT_TRUE(DataModule20->ADOTableDogovorKASKO->locate(QStringLiteral("Kod"), k));
     UploadVznosRequest = true;
-    dialogs().expectMessage(QStringLiteral("1") + kWritten + QStringLiteral("7801000009VZNOS_215777_DESK-1_208385.xml"));
+    dialogs().expectMessage(QStringLiteral("1") + kWritten + QStringLiteral("7801000009VZNOS_215777_DESK-1_208384.xml"));
     actOnUploadRequests();
     vlttest::verifyDialogsDone();
     EXPECT_FALSE(UploadVznosRequest);

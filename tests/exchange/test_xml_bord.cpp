@@ -73,7 +73,7 @@ TEST_F(XmlBord, PeriodMarksAndTheExportOfEveryMarkedRow)
     EXPECT_TRUE(marked("DogovorKASKO", inPeriod));
     EXPECT_TRUE(marked("DogovorKASKO", deleted));
 
-    dialogs().expectMessage(QStringLiteral("2") + kWritten + QStringLiteral("7801000009KASKO20210131_0905_DESK-1_208385.xml"));
+    dialogs().expectMessage(QStringLiteral("2") + kWritten + QStringLiteral("7801000009KASKO20210131_0905_DESK-1_208384.xml"));
     w->ButXMLClick();
     vlttest::verifyDialogsDone();
     EXPECT_EQ(value("SELECT DV FROM VidDS WHERE Kod = 1").toString(), QStringLiteral("2021-01-21"));

@@ -104,7 +104,7 @@ TEST_F(Merge, CopiesOnceRepointsEveryKeyAndLinksReceiptsToTheMergedContracts)
     EXPECT_TRUE(one("SELECT DogStrah IS NULL FROM Vznos WHERE Num='9'").toBool());
     EXPECT_TRUE(log.contains("Квитанция (взнос) R № 9: договор X № 404 в целевой БД не найден, квитанция не связана с договором"));
     EXPECT_EQ(one("SELECT count(*) FROM Vznos WHERE Num=''").toInt(), 2) << "two receipts without a number are two receipts";
-    EXPECT_EQ(log.mid(0, 3), (QStringList{"Версия базы данных файла-источника:  208385", "Версия целевой базы данных: 208385",
+    EXPECT_EQ(log.mid(0, 3), (QStringList{"Версия базы данных файла-источника:  208384", "Версия целевой базы данных: 208384",
                                           "Создана резервная копия целевой БД - " + QDir::toNativeSeparators(folder_.dbPath()) + ".bak"}));
     const QStringList firstContract = {"Контрагент Иванов добавлен в целевую БД", "Контрагент ООО Ромашка добавлен в целевую БД",
                                        "Объект страхования Лада VIN № VIN1 добавлен в целевую БД", "Договор КАСКО K № 1 добавлен в целевую БД",
@@ -145,7 +145,7 @@ TEST_F(Merge, RefusalsWriteNothing)
     auto r = run();
     EXPECT_EQ(r.outcome, merge::Outcome::VersionsDiffer);
     EXPECT_FALSE(QFile::exists(bak));
-    sql(source_, QStringLiteral("UPDATE Nastroyki SET Version=208385"));
+    sql(source_, QStringLiteral("UPDATE Nastroyki SET Version=208384"));
 
     // A backup that cannot be made stops the merge before any write.
     ASSERT_TRUE(QDir().mkpath(bak + "/x"));

@@ -56,8 +56,8 @@ TEST_F(Activate, DateLineAndDatabaseVersion)
     activate();
     EXPECT_EQ(Form1->Panel7->text(), QStringLiteral(" Сегодня 5 марта 2019 года, вторник"));
     EXPECT_EQ(Form1->Label6->text(), QStringLiteral("5 марта 2019"));
-    EXPECT_EQ(Form1->StatusBar1->panelText(2), QStringLiteral(" БД: 208385"));
-    EXPECT_EQ(Form1->StatusBar1->panelText(1), QStringLiteral(" Версия ПО: 2.08.385"));
+    EXPECT_EQ(Form1->StatusBar1->panelText(2), QStringLiteral(" БД: 208384"));
+    EXPECT_EQ(Form1->StatusBar1->panelText(1), QStringLiteral(" Версия ПО: 2.08.384"));
 }
 
 TEST_F(Activate, VersionOlderThanThirtyDaysAsksAndNoEndsTheProgram)

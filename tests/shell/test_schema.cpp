@@ -450,7 +450,7 @@ TEST(SampleRows, SettingsRowGreetsAndAsksForTheRepresentativeOnTheFirstRun)
     QSqlQuery q(copy.db());
     ASSERT_TRUE(q.exec("SELECT Version, Fz, Predstav, LBD, Rnw, DateRnw FROM Nastroyki"));
     ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toInt(), 208385);
+    EXPECT_EQ(q.value(0).toInt(), 208384);
     EXPECT_EQ(q.value(1).toInt(), 1);
     EXPECT_TRUE(q.value(2).toString().isEmpty());
     EXPECT_EQ(q.value(3).toInt(), 0);

@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "shell/program.h"
 #include "shell/schema_upgrade.h"
+#include "app/search_structures.h"
 #include "app/windows.h"
 #include "support/program_folder.h"
 #include "support/program_once.h"
@@ -172,7 +173,7 @@ QStringList schemaOf(vlt::data::Connection& c)
     return out;
 }
 
-TEST_F(UpgradeFolder, ShippedScriptGivesAnOlderDatabaseTheSchemaAndSearchOfAFreshOne)
+TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
 {
     // The database as the version before made it: no sorting key of the name, no text
     // indexes, no index of blanks by number, with rows of its own.
@@ -195,7 +196,6 @@ TEST_F(UpgradeFolder, ShippedScriptGivesAnOlderDatabaseTheSchemaAndSearchOfAFres
     db.close();
     db.open();
     ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo('Kontragent') WHERE name LIKE 'FIO%'")).toInt(), 2);
-    setVersion(vlt::kProgVersion - 1);
     QTemporaryDir freshDir;
     const QString freshPath = QDir(freshDir.path()).filePath(QStringLiteral("base.db"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SEED_DB), freshPath));
@@ -212,11 +212,9 @@ TEST_F(UpgradeFolder, ShippedScriptGivesAnOlderDatabaseTheSchemaAndSearchOfAFres
             c->execute(QStringLiteral("INSERT INTO ZTS (VIN, RegZnak) VALUES (:v, :v)"), {{QStringLiteral("v"), v}});
     }
 
-    // The script ships beside the program and runs as the activation runs the chain.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SOURCE_DIR "/data/") + up::scriptName(vlt::kProgVersion),
-                            QDir(dir.path()).filePath(up::scriptName(vlt::kProgVersion))));
-    EXPECT_EQ(up::runChain(db, dir.path(), vlt::kProgVersion, sink), vlt::kProgVersion);
-    EXPECT_EQ(memo.last(), up::kSuccess);
+    // Added when the database opens for writing; a second opening finds nothing to add.
+    EXPECT_TRUE(vlt::app::addSearchStructures(db));
+    EXPECT_FALSE(vlt::app::addSearchStructures(db));
     EXPECT_EQ(schemaOf(db), schemaOf(fresh));
 
     struct Case { const char* table; const char* field; const char* text; bool sorted; };

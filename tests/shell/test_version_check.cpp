@@ -86,7 +86,7 @@ protected:
 
 TEST_F(VersionCheck, NewerVersionStartsTheInstallerAndEnds)
 {
-    serveVersion("208386\r\n");
+    serveVersion("208385\r\n");
     write(ver::kInstallerName, "#!/bin/sh\n");
     ver::Rnwat();
     const auto& calls = vlttest::shellCalls().calls;
@@ -212,7 +212,7 @@ TEST_F(VersionCheck, CheckAtStartAsksOnlyForANewerVersion)
 
 TEST_F(VersionCheck, CheckAtStartIsSilentWhenOffAndReportsAFailedRequest)
 {
-    serveVersion("208386");
+    serveVersion("208385");
     ver::CheckRnw(); // Rnw off
     EXPECT_EQ(vlt::busy::pending(), 0);
     EXPECT_TRUE(server.requests().isEmpty());

@@ -644,7 +644,8 @@ int Dataset::recordCount() const
 int Dataset::rowsRead() const
 {
     requireActive();
-    return isQuery() ? query_.size() : pages_.rowsKnown();
+    // A query knows its count (a paged one through its count statement).
+    return isQuery() ? count() : pages_.rowsKnown();
 }
 
 bool Dataset::canReadMore() const { return isActive() && !isQuery() && pages_.moreToRead(); }
