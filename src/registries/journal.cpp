@@ -3,6 +3,7 @@
 #include "platform/data/dataset.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/text.h"
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "registries/contract_link.h"
@@ -69,6 +70,11 @@ private:
 QList<vlt::widgets::DatasetModel::Column> columnsOf(int kind, const journal::Listing& l)
 {
     const auto plain = [](const QVariant& v) { return v.isValid() && !v.isNull() ? v.toString() : QString(); };
+    // The statement gives the stored ISO text; the agent reads the date as everywhere else.
+    const auto date = [plain](const QVariant& v) {
+        const QDate d = QDate::fromString(plain(v).left(10), Qt::ISODate);
+        return d.isValid() ? vlt::text::date(d) : plain(v);
+    };
     const auto letter = [kind](const QVariant& v) {
         const auto m = journal::marker(kind, v);
         return m ? m->letter : QString();
@@ -77,7 +83,7 @@ QList<vlt::widgets::DatasetModel::Column> columnsOf(int kind, const journal::Lis
             {QStringLiteral("PriznakDog"), QStringLiteral("Пр"), letter},
             {QStringLiteral("Seriya"), QStringLiteral("Серия"), {}},
             {QStringLiteral("Num"), QStringLiteral("Номер"), {}},
-            {QStringLiteral("Date"), QStringLiteral("Дата"), {}},
+            {QStringLiteral("Date"), QStringLiteral("Дата"), date},
             {QStringLiteral("NameDS"), QStringLiteral("Вид"), {}},
             {l.holderField, QStringLiteral("Страхователь"), {}},
             {l.col7Field, l.col7Title, {}},

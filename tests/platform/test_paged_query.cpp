@@ -5,9 +5,11 @@
 #include "platform/data/dataset.h"
 #include "data_fixture.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -133,6 +135,78 @@ TEST_F(PagedQuery, AnEmptyListingHasNoRows)
     EXPECT_TRUE(paged_->isEmpty());
     EXPECT_EQ(paged_->recordCount(), 0);
     EXPECT_FALSE(paged_->moveTo(0));
+}
+
+// Another workstation changes the listing while it is shown and the user scrolls on without a
+// refresh: wherever the pages read before and after the change meet (scrolling up from the
+// end, down onto the end page, a jump to the middle), no row shows twice or out of order, and
+// none that is still there is left out. Only an inserted row may push one off the stale count.
+TEST(PagedQueryChangedElsewhere, NoRowShowsTwiceAndNoneStillThereIsLeftOut)
+{
+    enum class Walk { UpFromEnd, DownOntoEnd, MiddleThenUp };
+    const struct {
+        const char* what;
+        int rows;
+        const char* change;
+        int inserted;
+        Walk walk;
+    } cases[] = {
+        {"delete, up from the end", 300, "DELETE FROM T WHERE Kod = 450", 0, Walk::UpFromEnd},
+        {"mark, up from the end", 256, "UPDATE T SET Del = 1 WHERE Kod IN (30, 600)", 0, Walk::UpFromEnd},
+        {"insert, up from the end", 300, "INSERT INTO T VALUES (451, 'x', 1, 0)", 1, Walk::UpFromEnd},
+        {"delete, down onto the end", 256, "DELETE FROM T WHERE Kod = 300", 0, Walk::DownOntoEnd},
+        {"delete, down onto the end", 300, "DELETE FROM T WHERE Kod = 300", 0, Walk::DownOntoEnd},
+        {"insert, down onto the end", 256, "INSERT INTO T VALUES (301, 'x', 1, 0)", 1, Walk::DownOntoEnd},
+        {"delete, middle then up", 300, "DELETE FROM T WHERE Kod = 30", 0, Walk::MiddleThenUp},
+        {"insert, middle then up", 300, "INSERT INTO T VALUES (31, 'x', 1, 0)", 1, Walk::MiddleThenUp},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        auto conn = vlttest::makeDatabase(
+            dir, {QStringLiteral("CREATE TABLE T (Kod INTEGER PRIMARY KEY, Name TEXT, Part INTEGER, Del INTEGER)"),
+                  QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<%1) "
+                                 "INSERT INTO T SELECT i*3, 'n' || i, i % 3, 0 FROM n")
+                      .arg(c.rows)});
+        Dataset ds(conn.get());
+        ds.setSql(QStringLiteral("SELECT Kod, Name FROM T WHERE Del = 0"));
+        ds.setPaging(QStringLiteral("Kod"));
+        ds.open();
+        const int n = ds.recordCount();
+        const auto kod = [&](int p) { return ds.valueAt(p, QStringLiteral("Kod")); };
+        std::map<int, QVariant> seen; // what each place showed when it was read
+        const auto walk = [&](int from, int to) {
+            for (int p = from; from <= to ? p <= to : p >= to; p += from <= to ? 1 : -1)
+                seen[p] = kod(p);
+        };
+        if (c.walk == Walk::DownOntoEnd)
+            kod(n - 1);
+        else
+            kod(c.walk == Walk::UpFromEnd ? n - 1 : 0);
+        conn->execute(QString::fromLatin1(c.change));
+        if (c.walk == Walk::UpFromEnd) {
+            walk(n - 1, 0);
+        } else if (c.walk == Walk::DownOntoEnd) {
+            walk(0, n - 1);
+        } else {
+            walk(n / 2, n - 1);
+            walk(n / 2, 0);
+        }
+        QList<qlonglong> shown;
+        for (const auto& [p, v] : seen)
+            if (v.isValid())
+                shown << v.toLongLong();
+        int twiceOrBack = -1;
+        for (int i = 1; i < shown.size() && twiceOrBack < 0; ++i)
+            if (shown[i - 1] >= shown[i])
+                twiceOrBack = i;
+        EXPECT_EQ(twiceOrBack, -1) << c.what << " " << c.rows;
+        // Rows read before the change may still show as they were read; every row there now shows.
+        int leftOut = 0;
+        QSqlQuery now = conn->run(QStringLiteral("SELECT Kod FROM T WHERE Del = 0"));
+        while (now.next())
+            leftOut += !shown.contains(now.value(0).toLongLong());
+        EXPECT_LE(leftOut, c.inserted) << c.what << " " << c.rows;
+    }
 }
 
 } // namespace

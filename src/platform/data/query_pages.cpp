@@ -83,7 +83,7 @@ QString QueryPages::after(const Entry& e, bool reversed, Params& p) const
 
 void QueryPages::store(int pos, Entry e) const { rows_[pos] = std::move(e); }
 
-// One statement: kPage rows from startPos on (backward: down from it), past edge when given.
+// One statement: a page of rows from startPos on (backward: down from it), past edge when given.
 void QueryPages::readRun(int startPos, const Entry* edge, bool backward, int offset) const
 {
     Params p = src_.params;
@@ -91,7 +91,9 @@ void QueryPages::readRun(int startPos, const Entry* edge, bool backward, int off
         + from();
     if (edge)
         sql += QStringLiteral(" WHERE ") + after(*edge, backward, p);
-    sql += orderBy(backward) + QStringLiteral(" LIMIT %1").arg(kPage);
+    // One row more than the page: where the run meets rows read before, it shows whether they
+    // still line up.
+    sql += orderBy(backward) + QStringLiteral(" LIMIT %1").arg(kPage + 1);
     if (offset > 0)
         sql += QStringLiteral(" OFFSET %1").arg(offset);
     QSqlQuery q = conn_->run(sql, p);
@@ -107,7 +109,9 @@ void QueryPages::readRun(int startPos, const Entry* edge, bool backward, int off
             throw Error(QStringLiteral("В запросе нет ключевого поля %1").arg(src_.key));
     }
     const int n = int(columns_.size());
-    int pos = startPos, read = 0;
+    std::vector<std::pair<int, Entry>> run;
+    int pos = startPos;
+    bool shifted = false;
     while (q.next()) {
         Entry e;
         e.row = Row(n);
@@ -115,12 +119,20 @@ void QueryPages::readRun(int startPos, const Entry* edge, bool backward, int off
             e.row[i] = readValue(q, i);
         if (!src_.order.isEmpty())
             e.sortValue = readValue(q, n);
-        store(pos, std::move(e));
+        if (const auto it = rows_.find(pos); it != rows_.end() && it->second.row.value(keyColumn_) != e.row.value(keyColumn_))
+            shifted = true;
+        run.emplace_back(pos, std::move(e));
         pos += backward ? -1 : 1;
-        ++read;
     }
-    if (!edge && !backward && offset == 0 && read < kPage)
-        count_ = read;
+    // Another workstation added or removed rows since the rows around were read: kept, they
+    // would show a row twice or leave one out where they meet this run. They are read again
+    // from this run's edges when asked for.
+    if (shifted)
+        rows_.clear();
+    for (auto& [at, e] : run)
+        store(at, std::move(e));
+    if (!edge && !backward && offset == 0 && int(run.size()) <= kPage)
+        count_ = int(run.size());
 }
 
 int QueryPages::count() const
@@ -143,6 +155,15 @@ void QueryPages::spoolKeys() const
     keys.reserve(count_ ? size_t(*count_) : 1024);
     while (q.next())
         keys.push_back(q.value(0));
+    // Rows read before that no longer stand where the keys put them (rows added or removed
+    // elsewhere meanwhile) are read again by key.
+    for (auto it = rows_.begin(); it != rows_.end();) {
+        const size_t at = size_t(it->first);
+        if (at >= keys.size() || keys[at] != it->second.row.value(keyColumn_))
+            it = rows_.erase(it);
+        else
+            ++it;
+    }
     keys_ = std::move(keys);
     count_ = int(keys_->size());
 }
@@ -191,14 +212,16 @@ Row QueryPages::rowAt(int pos) const
     if (rows_.size() > size_t(kCacheRows))
         rows_.clear();
     const auto cached = [this](int p) { return rows_.count(p) ? &rows_.at(p) : nullptr; };
+    // A page next to rows read goes on from them, even near an end: were rows added or
+    // removed elsewhere meanwhile, a page read from the end would meet them out of line.
     if (keys_)
         readByKeys(pos - kPageBefore, pos + kPageAfter);
-    else if (pos < kPage)
-        readRun(0, nullptr, false);
     else if (const Entry* before = cached(pos - 1))
         readRun(pos, before, false);
     else if (const Entry* next = cached(pos + 1))
         readRun(pos, next, true);
+    else if (pos < kPage)
+        readRun(0, nullptr, false);
     else if (pos >= count() - kPage)
         readRun(count() - 1, nullptr, true);
     else {

@@ -2,9 +2,11 @@
 // The rows of a paged query dataset, read as the view asks for them: a page of the grid at a
 // time by a fresh statement on the stable order (a sort field, then a unique key), so no
 // statement, and no read lock, stays open while the user scrolls. A page next to one already
-// read continues from its edge row (keyset paging, forward or backward); the first and the
-// last page are read from the ends (the count gives the last places); a place far from every
-// page read spools the keys in order once and reads rows by key. The count comes from the
+// read continues from its edge row (keyset paging, forward or backward, near an end too);
+// otherwise the first and the last page are read from the ends (the count gives the last
+// places); a place far from every page read spools the keys in order once and reads rows by
+// key. Rows read before that no longer line up with a fresh read (changed elsewhere) are
+// dropped and read again, so no row shows twice. The count comes from the
 // caller's count statement when given (it can leave out joins that change no count).
 #include "platform/data/connection.h"
 #include "platform/data/table_pages.h"
