@@ -15,6 +15,7 @@
 #include "platform/busy.h"
 #include "platform/data/dataset.h"
 #include "registries/kontr_list.h"
+#include "registries/obj_list.h"
 #include "registries/registry_list.h"
 #include "app/activation.h"
 #include "app/data_module.h"
@@ -41,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -206,6 +208,11 @@ void BM_RowChangeBareSql(benchmark::State& state)
 BENCHMARK(BM_RowChangeBareSql)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 const char* const kWords[] = {"Иванов", "Зюзюкин"};
+// Parts of the generated vehicles' VIN and plates.
+const char* const kVins[] = {"ZR3CVL8", "ZPW1RN"};
+const char* const kPlates[] = {"Р127СВ", "А618"};
+// Searches cleared: their first match stands early and late in the sorted order.
+const char* const kClearedNames[] = {"Иванов", "Смирнов"};
 
 QStringList steps(const QString& word)
 {
@@ -217,15 +224,47 @@ QStringList steps(const QString& word)
     return s;
 }
 
-// One keystroke of the counterparty search with the list shown: the key typed, the search
-// run, the grid painted. args: the word, sorted by FIO.
+// A list window shown, its table sorted by a field or in its own order; hidden again and
+// unsorted when done.
+struct ListShown {
+    TRegistryList* list;
+    vlt::data::Dataset* table;
+    ListShown(TRegistryList* w, vlt::data::Dataset* t, const QString& sortField) : list(w), table(t)
+    {
+        list->show();
+        (void)QTest::qWaitForWindowExposed(list);
+        table->setSort(sortField.isEmpty() ? QStringList{} : QStringList{sortField});
+    }
+    ~ListShown()
+    {
+        list->Edit1->clear();
+        settle();
+        list->reject();
+        table->setSort({});
+        settle();
+    }
+};
+
+// The counterparty list, or the vehicle list searching the field of ComboBox3's item.
+ListShown showList(int which, bool sorted)
+{
+    if (which == 0)
+        return {FKontrList, dm()->ADOTableKontragent, sorted ? QStringLiteral("FIO") : QString()};
+    FObjList->ComboBox3->setCurrentIndex(which - 1);
+    return {FObjList, dm()->ADOTableZTS, sorted ? (which == 1 ? QStringLiteral("VIN") : QStringLiteral("RegZnak")) : QString()};
+}
+
+const char* const kListNames[] = {"counterparties by FIO", "vehicles by VIN", "vehicles by RegZnak"};
+
+// One keystroke of a list's search with the list shown: the key typed, the search run, the
+// grid painted. args: the list (counterparties, vehicles by VIN, by RegZnak), the word,
+// sorted by the field searched.
 void BM_SearchKeystroke(benchmark::State& state)
 {
-    auto* k = dm()->ADOTableKontragent;
-    FKontrList->show();
-    (void)QTest::qWaitForWindowExposed(FKontrList);
-    k->setSort(state.range(1) ? QStringList{QStringLiteral("FIO")} : QStringList{});
-    const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
+    const int which = int(state.range(0));
+    const ListShown shown = showList(which, state.range(2) != 0);
+    const char* const* words = which == 0 ? kWords : which == 1 ? kVins : kPlates;
+    const QStringList s = steps(QString::fromUtf8(words[state.range(1)]));
     int step = 0;
     // The typing pause is idle time (the window answers meanwhile): the figure is the rest.
     const double pause = TRegistryList::kSearchPauseMs;
@@ -235,9 +274,9 @@ void BM_SearchKeystroke(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        FKontrList->Edit1->setText(s[step]);
+        shown.list->Edit1->setText(s[step]);
         settle();
-        FKontrList->DBGrid1->viewport()->repaint();
+        shown.list->DBGrid1->viewport()->repaint();
         const double ms = std::max(0.0, msSince(t) - pause);
         const int longer = s[step].size() >= 3 ? 1 : 0;
         sum[longer] += ms;
@@ -248,16 +287,60 @@ void BM_SearchKeystroke(benchmark::State& state)
     state.counters["pause_ms"] = pause;
     state.counters["under3_ms"] = n[0] ? sum[0] / n[0] : 0;
     state.counters["from3_ms"] = n[1] ? sum[1] / n[1] : 0;
-    FKontrList->Edit1->clear();
-    settle();
-    FKontrList->reject();
-    k->setSort({});
-    state.SetLabel(QStringLiteral("%1%2")
-                       .arg(QString::fromUtf8(kWords[state.range(0)]),
-                            state.range(1) ? QStringLiteral(", sorted by FIO") : QString())
+    state.SetLabel(QStringLiteral("%1, %2%3")
+                       .arg(QString::fromUtf8(kListNames[which]), QString::fromUtf8(words[state.range(1)]),
+                            state.range(2) ? QStringLiteral(", sorted") : QString())
                        .toStdString());
 }
-BENCHMARK(BM_SearchKeystroke)->ArgsProduct({{0, 1}, {0, 1}})->Iterations(28)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKeystroke)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->Iterations(28)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Clearing a search: a word typed and its first match current (untimed), then the search
+// cleared by ResetKey or by erasing the text; the list stands on the same row among all of
+// them, shown and painted. args: the list, sorted, erased (1) or reset (0).
+void BM_SearchClear(benchmark::State& state)
+{
+    const int which = int(state.range(0));
+    const ListShown shown = showList(which, state.range(1) != 0);
+    const char* const* words = which == 0 ? kClearedNames : which == 1 ? kVins : kPlates;
+    const bool erase = state.range(2) != 0;
+    // The typing pause is idle time, as for a keystroke: the figure is the rest.
+    const double pause = erase ? TRegistryList::kSearchPauseMs : 0;
+    int word = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        shown.list->Edit1->setText(QString::fromUtf8(words[word]));
+        settle();
+        shown.list->DBGrid1->viewport()->repaint();
+        word = (word + 1) % 2;
+        QElapsedTimer t;
+        t.start();
+        if (erase)
+            shown.list->Edit1->clear();
+        else
+            QTest::mouseClick(shown.list->ResetKey, Qt::LeftButton);
+        settle();
+        shown.list->DBGrid1->viewport()->repaint();
+        const double ms = std::max(0.0, msSince(t) - pause);
+        longest = std::max(longest, ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    state.counters["pause_ms"] = pause;
+    // The first clearing after a write reads more than the others (the marks of the order).
+    state.counters["max_ms"] = longest;
+    state.SetLabel(QStringLiteral("%1%2, %3")
+                       .arg(QString::fromUtf8(kListNames[which]), state.range(1) ? QStringLiteral(", sorted") : QString(),
+                            erase ? QStringLiteral("text erased") : QStringLiteral("ResetKey"))
+                       .toStdString());
+}
+BENCHMARK(BM_SearchClear)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
+    ->Iterations(12)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 bool bareHas(const QString& name)
 {

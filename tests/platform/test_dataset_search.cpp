@@ -1,7 +1,9 @@
 // The search as you type on the counterparty table of the real schema: whichever road the
 // dataset takes (the trigram index, a walk in the listed order, the sorting key's index, a
 // scan), it shows the rows a plain substring match finds, in the listed order, with the
-// same count.
+// same count. A search cleared again stands on the row it stood on, at its place among all
+// rows however that place is found (counted through the order's index, from the keys), with
+// the rows around it and the count as a full read gives them.
 #include "platform/data/connection.h"
 #include "platform/data/dataset.h"
 #include "platform/widgets/dataset_model.h"
@@ -11,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,6 +54,19 @@ public:
         add(QVariant());
         for (int i = 0; i < 300; ++i)
             add(QStringLiteral("%1 Иван %2").arg(i % 2 ? QStringLiteral("ИВАНОВ") : QStringLiteral("Иванова")).arg(i));
+        // A table of two sorting keys with their indexed keys, many rows alike, NULLs in both,
+        // and keys with gaps: more rows than one mark of an order spans.
+        conn->execute(QStringLiteral(
+            "CREATE TABLE Pairs (Kod INTEGER PRIMARY KEY AUTOINCREMENT, A TEXT, B INTEGER, "
+            "AOrder TEXT GENERATED ALWAYS AS (lower(A)) VIRTUAL, BOrder INTEGER GENERATED ALWAYS AS (B) VIRTUAL)"));
+        conn->execute(QStringLiteral("CREATE INDEX Pairs_AB ON Pairs (AOrder, BOrder)"));
+        conn->execute(QStringLiteral("CREATE INDEX Pairs_B ON Pairs (BOrder)"));
+        conn->execute(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+            "INSERT INTO Pairs (A, B) SELECT CASE i % 7 WHEN 0 THEN NULL WHEN 1 THEN 'a' WHEN 2 THEN 'B' "
+            "WHEN 3 THEN 'b' WHEN 4 THEN 'Щ' WHEN 5 THEN '' ELSE 'x' || (i % 13) END, "
+            "CASE WHEN i % 11 = 0 THEN NULL ELSE (i * 7919) % 23 END FROM n"));
+        conn->execute(QStringLiteral("DELETE FROM Pairs WHERE Kod % 97 = 0"));
         conn->execute(QStringLiteral("COMMIT"));
     }
     static void TearDownTestSuite()
@@ -71,6 +87,37 @@ public:
             if (!q.value(1).isNull() && q.value(1).toString().toLower().contains(text.toLower()))
                 keys.push_back(q.value(0).toLongLong());
         return keys;
+    }
+
+    // Every key of a table in an order, as SQLite's ORDER BY gives it.
+    static std::vector<qint64> ordered(const QString& table, const QString& order)
+    {
+        QSqlQuery q(conn->database());
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Kod FROM %1 ORDER BY %2Kod").arg(table, order)));
+        std::vector<qint64> keys;
+        while (q.next())
+            keys.push_back(q.value(0).toLongLong());
+        return keys;
+    }
+
+    // The list's way of clearing a search: the row current under the search is located among
+    // all rows again. Its place and the rows either side, near and far, are those of a full
+    // read in the listed order, and the count is that of every row.
+    static void expectClearedOn(Dataset& ds, const QString& searched, qint64 key, const std::vector<qint64>& all)
+    {
+        SCOPED_TRACE("key " + std::to_string(key));
+        ds.setFilter(Filter::contains(searched, QStringLiteral("b")));
+        ds.clearFilter();
+        ASSERT_TRUE(ds.locate(QStringLiteral("Kod"), key));
+        const int at = int(std::find(all.begin(), all.end(), key) - all.begin());
+        ASSERT_EQ(ds.position(), at);
+        EXPECT_EQ(ds.recordCount(), int(all.size()));
+        for (int d : {-3000, -70, -1, 0, 1, 140, 3000}) {
+            const int p = at + d;
+            if (p >= 0 && p < int(all.size()))
+                EXPECT_EQ(ds.valueAt(p, QStringLiteral("Kod")).toLongLong(), all[size_t(p)]) << "at " << p;
+        }
+        EXPECT_FALSE(ds.valueAt(int(all.size()), QStringLiteral("Kod")).isValid());
     }
 
     static QTemporaryDir* dir;
@@ -139,6 +186,107 @@ TEST_F(SearchFixture, ASearchShowsItsFirstPageWithoutCountingAndTheRestAsTheGrid
     while (model.canFetchMore({}))
         model.fetchMore({});
     EXPECT_EQ(model.rowCount(), 2600);
+}
+
+TEST_F(SearchFixture, AClearedSearchStandsOnItsRowAtItsPlaceInEveryOrder)
+{
+    struct Case {
+        const char* table;
+        QStringList sort;
+        const char* order; // the same order in SQL
+        const char* searched;
+    };
+    const Case cases[] = {
+        {"Kontragent", {}, "", "FIO"},
+        {"Kontragent", {"FIO"}, "FIOOrder, ", "FIO"},
+        {"Kontragent", {"FIO DESC"}, "FIOOrder DESC, ", "FIO"},
+        {"Pairs", {}, "", "A"},
+        {"Pairs", {"A"}, "AOrder, ", "A"},
+        {"Pairs", {"A DESC"}, "AOrder DESC, ", "A"},
+        {"Pairs", {"A", "B DESC"}, "AOrder, BOrder DESC, ", "A"},
+        {"Pairs", {"A DESC", "B"}, "AOrder DESC, BOrder, ", "A"},
+        {"Pairs", {"B", "A"}, "BOrder, AOrder, ", "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.sort.join(QLatin1Char(',')).toStdString());
+        const std::vector<qint64> all = ordered(QString::fromUtf8(c.table), QString::fromUtf8(c.order));
+        Dataset ds(conn);
+        ds.setTableName(QString::fromUtf8(c.table));
+        ds.open();
+        ds.setSort(c.sort);
+        // The first and last rows, the NULLs, runs of equal keys, rows a mark apart and
+        // between marks, far apart and near each other, in no order.
+        std::vector<size_t> places = {0, all.size() - 1, all.size() / 2, 1, 40, 16383, 16384, 16385, 32770, 20000};
+        for (size_t i = 7; i < all.size(); i += all.size() / 23 + 1)
+            places.push_back(i);
+        for (size_t p : places)
+            if (p < all.size())
+                expectClearedOn(ds, QString::fromUtf8(c.searched), all[p], all);
+        // The rows as the grid shows them, counted as they are read.
+        vlt::widgets::DatasetModel model(&ds);
+        model.setRowsAsRead(true);
+        EXPECT_EQ(model.rowCount(), int(all.size()));
+    }
+}
+
+TEST_F(SearchFixture, AClearedSearchCountsAndPlacesRowsWrittenMeanwhile)
+{
+    Dataset ds(conn);
+    ds.setTableName(QStringLiteral("Pairs"));
+    ds.open();
+    ds.setSort({QStringLiteral("A")});
+    const std::vector<qint64> before = ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder, "));
+    const qint64 late = before[before.size() - 5];
+    expectClearedOn(ds, QStringLiteral("A"), late, before);
+    // Rows that sort first, written by another workstation, by a plain statement of this
+    // connection, and by a transaction rolled back: the count and the places follow.
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(conn->path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Pairs (A, B) VALUES (NULL, NULL)")));
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    expectClearedOn(ds, QStringLiteral("A"), late, ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder, ")));
+    conn->execute(QStringLiteral("INSERT INTO Pairs (A, B) VALUES (NULL, 1)"));
+    const std::vector<qint64> written = ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder, "));
+    ASSERT_EQ(written.size(), before.size() + 2);
+    expectClearedOn(ds, QStringLiteral("A"), late, written);
+    {
+        vlt::data::Transaction t(*conn);
+        conn->execute(QStringLiteral("INSERT INTO Pairs (A, B) VALUES (NULL, 2)"));
+        expectClearedOn(ds, QStringLiteral("A"), late, ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder, ")));
+    }
+    expectClearedOn(ds, QStringLiteral("A"), late, written);
+}
+
+TEST_F(SearchFixture, ARowDeletedAtAPlaceFoundByCountingLeavesTheRowsAroundInOrder)
+{
+    Dataset ds(conn);
+    ds.setTableName(QStringLiteral("Pairs"));
+    ds.open();
+    ds.setSort({QStringLiteral("A DESC"), QStringLiteral("B")});
+    std::vector<qint64> all = ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder DESC, BOrder, "));
+    const size_t at = all.size() / 3;
+    expectClearedOn(ds, QStringLiteral("A"), all[at], all);
+    ds.remove();
+    all.erase(all.begin() + std::ptrdiff_t(at));
+    EXPECT_EQ(ds.position(), int(at));
+    EXPECT_EQ(ds.asInt(QStringLiteral("Kod")), all[at]);
+    for (size_t p = at - 60; p < at + 120; ++p)
+        EXPECT_EQ(ds.valueAt(int(p), QStringLiteral("Kod")).toLongLong(), all[p]) << "at " << p;
+    EXPECT_EQ(ds.recordCount(), int(all.size()));
+    expectClearedOn(ds, QStringLiteral("A"), all[at + 500], all);
+    // A row deleted before the rows read around a place moves them up by one.
+    ds.first();
+    ds.remove();
+    all.erase(all.begin());
+    for (size_t p = at + 440; p < at + 620; ++p)
+        EXPECT_EQ(ds.valueAt(int(p), QStringLiteral("Kod")).toLongLong(), all[p]) << "at " << p;
+    EXPECT_EQ(ds.recordCount(), int(all.size()));
 }
 
 } // namespace

@@ -529,6 +529,27 @@ void Connection::command(const QByteArray& sql)
         throw databaseError(QSqlError(QString(), why, QSqlError::TransactionError, QString::number(rc)), path_);
 }
 
+std::optional<Connection::ChangeStamp> Connection::changeStamp()
+{
+    sqlite3* h = isOpen() ? handle() : nullptr;
+    if (!h)
+        return std::nullopt;
+    // data_version moves with the commits of other connections only; this one's own writes
+    // are its total of changed rows, which a rollback does not undo.
+    sqlite3_stmt*& st = commands_["PRAGMA data_version"];
+    if (!st && sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        commands_.remove("PRAGMA data_version");
+        return std::nullopt;
+    }
+    const bool read = sqlite3_step(st) == SQLITE_ROW;
+    const qint64 version = read ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_reset(st);
+    if (!read)
+        return std::nullopt;
+    return ChangeStamp{version, qint64(sqlite3_total_changes64(h)), rollbacks_};
+}
+
 void Connection::begin()
 {
     open();
@@ -557,6 +578,7 @@ void Connection::rollback()
     if (depth_ == 0 || !isOpen())
         return;
     --depth_;
+    ++rollbacks_;
     if (depth_ == 0) {
         command("ROLLBACK");
     } else {

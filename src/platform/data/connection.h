@@ -20,6 +20,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -143,6 +144,15 @@ public:
     // Datasets report their writes, so that a rollback can make them re-read their rows.
     void noteWrite(Dataset* ds);
 
+    // Differs after every write or rollback of this connection and every commit of another
+    // one to the file: a figure read under the same stamp still holds. Nothing when it
+    // cannot be told.
+    struct ChangeStamp {
+        qint64 version = 0, changes = 0, rollbacks = 0;
+        bool operator==(const ChangeStamp&) const = default;
+    };
+    std::optional<ChangeStamp> changeStamp();
+
 signals:
     void opened();
     void aboutToClose();
@@ -166,6 +176,7 @@ private:
     int waitedMs_ = 0;
     bool readOnly_ = false;
     int depth_ = 0;
+    qint64 rollbacks_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
     QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements, prepared once
     QList<QPointer<Dataset>> writers_;

@@ -278,7 +278,7 @@ QString Dataset::textIndexSql(const QString& name, const QString& text, QVariant
     return QStringLiteral("%1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(quoteName(table_), quoteName(index));
 }
 
-QString Dataset::orderSql(bool* indexed) const
+QString Dataset::orderSql(bool* indexed, QStringList* keys, QList<bool>* descending) const
 {
     QStringList parts;
     bool allKeys = true;
@@ -292,9 +292,13 @@ QString Dataset::orderSql(bool* indexed) const
         const FieldRef f = field(words[0]);
         const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
         allKeys = allKeys && !key.isEmpty();
-        parts << (key.isEmpty() ? QStringLiteral("ulower(%1)").arg(fieldSql(words[0]))
-                                : quoteName(table_) + QLatin1Char('.') + quoteName(key))
-                + (desc ? QStringLiteral(" DESC") : QString());
+        const QString expr = key.isEmpty() ? QStringLiteral("ulower(%1)").arg(fieldSql(words[0]))
+                                           : quoteName(table_) + QLatin1Char('.') + quoteName(key);
+        parts << expr + (desc ? QStringLiteral(" DESC") : QString());
+        if (keys)
+            *keys << expr;
+        if (descending)
+            *descending << desc;
     }
     if (indexed)
         *indexed = allKeys;
@@ -306,7 +310,7 @@ TablePages::Source Dataset::pageSource() const
 {
     TablePages::Source s;
     s.where = whereSql(s.binds);
-    s.order = orderSql(&s.orderIndexed);
+    s.order = orderSql(&s.orderIndexed, &s.sortKeys, &s.sortDesc);
     s.rowidOrder = sort_.isEmpty();
     if (filter_.isEmpty())
         return s;

@@ -224,7 +224,7 @@ private:
     QString whereSql(QVariantList& binds) const;
     QString textIndexOf(const QString& field, const QString& text) const;
     QString textIndexSql(const QString& field, const QString& text, QVariantList& binds) const;
-    QString orderSql(bool* indexed = nullptr) const;
+    QString orderSql(bool* indexed = nullptr, QStringList* keys = nullptr, QList<bool>* descending = nullptr) const;
     TablePages::Source pageSource() const;
     void readStructure() const;
     int count() const;

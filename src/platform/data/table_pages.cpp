@@ -5,6 +5,7 @@
 #include <QSqlError>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vlt::data {
 
@@ -17,6 +18,10 @@ constexpr int kCacheRows = 4096;  // rows kept in memory per table dataset
 constexpr int kInChunk = 500;
 constexpr int kWalkPerRow = 64;   // rows a search walks in the listed order per row it wants
 constexpr int kMaxHead = 32768;   // past this, every key is read
+constexpr int kWindowBefore = 64; // keys read before a place found by counting (a view
+constexpr int kWindowAfter = 128; // scrolled to it shows the row near its bottom or top)
+constexpr int kWindowReach = 4096; // a view scrolling this far from the run extends it
+constexpr int kMarkStep = 16384;  // rows between two marks of an indexed order
 
 QString placeholders(int n)
 {
@@ -25,6 +30,49 @@ QString placeholders(int n)
     for (int i = 0; i < n; ++i)
         s += i ? QStringLiteral(",?") : QStringLiteral("?");
     return s;
+}
+
+// SQLite's order of two values of a column without a collation: NULL, numbers, text (its
+// UTF-8 bytes), blobs.
+int sqlCompare(const QVariant& a, const QVariant& b)
+{
+    const auto kind = [](const QVariant& v) {
+        if (!v.isValid() || v.isNull())
+            return 0;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+            return 2;
+        case QMetaType::QByteArray:
+            return 3;
+        default:
+            return 1;
+        }
+    };
+    const int ka = kind(a), kb = kind(b);
+    if (ka != kb)
+        return ka < kb ? -1 : 1;
+    switch (ka) {
+    case 0:
+        return 0;
+    case 1:
+        if (a.typeId() == QMetaType::Double || b.typeId() == QMetaType::Double) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : x > y ? 1 : 0;
+        } else {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+    case 2: {
+        const QByteArray x = a.toString().toUtf8(), y = b.toString().toUtf8();
+        const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+        return c != 0 ? (c < 0 ? -1 : 1) : x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+    }
+    default: {
+        const QByteArray x = a.toByteArray(), y = b.toByteArray();
+        const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+        return c != 0 ? (c < 0 ? -1 : 1) : x.size() < y.size() ? -1 : x.size() > y.size() ? 1 : 0;
+    }
+    }
 }
 
 } // namespace
@@ -40,6 +88,7 @@ void TablePages::setTable(const QString& table, const QStringList& columns)
 {
     table_ = table;
     columns_ = columns;
+    tableCount_.reset();
     reset();
 }
 
@@ -50,6 +99,7 @@ void TablePages::reset()
     headValid_ = false;
     headComplete_ = false;
     keys_.reset();
+    window_.reset();
     count_.reset();
     cache_.clear();
 }
@@ -198,6 +248,272 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
     return keysOf(QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order + tail, s.binds);
 }
 
+int TablePages::countOf(const QString& where, const QVariantList& binds) const
+{
+    QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_)) + where, binds);
+    Finished done{q};
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool TablePages::countable(const Source& s)
+{
+    return s.where.isEmpty() && (s.rowidOrder || s.orderIndexed) && s.sortKeys.size() == s.sortDesc.size();
+}
+
+std::optional<QVariantList> TablePages::sortValues(const Source& s, qint64 key) const
+{
+    const QString cols = s.sortKeys.isEmpty() ? QStringLiteral("1") : s.sortKeys.join(QStringLiteral(", "));
+    QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols, quoteName(table_)), {key});
+    Finished done{q};
+    if (!q.next())
+        return std::nullopt;
+    QVariantList values;
+    for (int i = 0; i < s.sortKeys.size(); ++i)
+        values << readValue(q, i);
+    return values;
+}
+
+// The rows on one side of a row in the listed order, as runs each of which an index serves
+// as one range (an OR of them would not be), nearest first: rows equal on every key, by
+// rowid; then those equal on all but the last key, beyond it on the last; and so on. NULL
+// sorts below every value, as in ORDER BY.
+std::vector<TablePages::Side> TablePages::sides(const Source& s, qint64 key, const QVariantList& values, bool before)
+{
+    std::vector<Side> out;
+    const int n = int(s.sortKeys.size());
+    for (int level = n; level >= 0; --level) {
+        QStringList prefix;
+        QVariantList binds;
+        for (int i = 0; i < level; ++i) {
+            if (values[i].isNull())
+                prefix << s.sortKeys[i] + QStringLiteral(" IS NULL");
+            else
+                prefix << s.sortKeys[i] + QStringLiteral(" = ?"), binds << values[i];
+        }
+        const auto add = [&](const QString& cond, const QVariant& v) {
+            Side side{QStringLiteral(" WHERE ") + (prefix + QStringList{cond}).join(QStringLiteral(" AND ")), binds};
+            if (v.isValid())
+                side.binds << v;
+            out.push_back(side);
+        };
+        if (level == n) {
+            add(before ? QStringLiteral("rowid < ?") : QStringLiteral("rowid > ?"), key);
+            continue;
+        }
+        const QString& k = s.sortKeys[level];
+        const QVariant& v = values[level];
+        // Rows on this side hold lower values of the key.
+        if (before != s.sortDesc[level]) {
+            if (!v.isNull()) {
+                add(k + QStringLiteral(" < ?"), v);
+                add(k + QStringLiteral(" IS NULL"), {});
+            }
+        } else if (v.isNull()) {
+            add(k + QStringLiteral(" IS NOT NULL"), {});
+        } else {
+            add(k + QStringLiteral(" > ?"), v);
+        }
+    }
+    return out;
+}
+
+QString TablePages::sideOrder(const Source& s, bool before)
+{
+    QStringList order;
+    for (int i = 0; i < s.sortKeys.size(); ++i)
+        order << s.sortKeys[i] + (s.sortDesc[i] != before ? QStringLiteral(" DESC") : QString());
+    order << (before ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+    return QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+}
+
+std::vector<qint64> TablePages::keysBeside(const Source& s, qint64 key, const QVariantList& values, bool before,
+                                           int n) const
+{
+    const QString tail = sideOrder(s, before) + QStringLiteral(" LIMIT ?");
+    std::vector<qint64> keys;
+    for (const Side& side : sides(s, key, values, before)) {
+        if (int(keys.size()) >= n)
+            break;
+        QVariantList binds = side.binds;
+        binds << n - int(keys.size());
+        const std::vector<qint64> run =
+            keysOf(QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + side.where + tail, binds);
+        keys.insert(keys.end(), run.begin(), run.end());
+    }
+    return keys;
+}
+
+bool TablePages::countedPlace(qint64 key, std::optional<int>& place) const
+{
+    const Source s = source_();
+    if (!countable(s))
+        return false;
+    const std::optional<QVariantList> values = sortValues(s, key);
+    if (!values) {
+        place.reset();
+        return true;
+    }
+    const int before = s.sortKeys.isEmpty() ? rowidRank(key) : rankOf(s, key, *values);
+    std::vector<qint64> prior = keysBeside(s, key, *values, true, kWindowBefore);
+    const std::vector<qint64> after = keysBeside(s, key, *values, false, kWindowAfter);
+    Window w;
+    w.start = before - int(prior.size());
+    w.keys.assign(prior.rbegin(), prior.rend());
+    w.keys.push_back(key);
+    w.keys.insert(w.keys.end(), after.begin(), after.end());
+    window_ = std::move(w);
+    place = before;
+    return true;
+}
+
+int TablePages::rowidRank(qint64 key) const
+{
+    // Keys without gaps (no row deleted) give places outright; otherwise the rows on the
+    // nearer side of the key are counted.
+    QSqlQuery& q = select(QStringLiteral("SELECT min(rowid), max(rowid) FROM %1").arg(quoteName(table_)), {});
+    qint64 low = 0, high = 0;
+    {
+        Finished done{q};
+        if (q.next())
+            low = q.value(0).toLongLong(), high = q.value(1).toLongLong();
+    }
+    const int total = count();
+    if (high - low + 1 == total)
+        return int(key - low);
+    if (key - low <= high - key)
+        return countOf(QStringLiteral(" WHERE rowid < ?"), {key});
+    return total - 1 - countOf(QStringLiteral(" WHERE rowid > ?"), {key});
+}
+
+const TablePages::Marks* TablePages::marksFor(const Source& s) const
+{
+    const std::optional<Connection::ChangeStamp> stamp = conn_ ? conn_->changeStamp() : std::nullopt;
+    if (!stamp)
+        return nullptr;
+    if (marks_ && marks_->stamp == *stamp && marks_->order == s.order)
+        return &*marks_;
+    marks_.reset();
+    Marks m{*stamp, s.order, {}};
+    QString cols = QStringLiteral("rowid");
+    for (const QString& k : s.sortKeys)
+        cols += QStringLiteral(", ") + k;
+    const auto read = [&](QSqlQuery& q, int pos) {
+        Mark mark{pos, q.value(0).toLongLong(), {}};
+        for (int i = 0; i < s.sortKeys.size(); ++i)
+            mark.values << readValue(q, i + 1);
+        m.marks.push_back(std::move(mark));
+    };
+    {
+        QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2").arg(cols, quoteName(table_)) + sideOrder(s, false)
+                                  + QStringLiteral(" LIMIT 1"),
+                              {});
+        Finished done{q};
+        if (q.next())
+            read(q, 0);
+    }
+    // Each mark is the row a step after the one before: the runs after it are walked by the
+    // index, skipping rows, never reading them out.
+    bool more = !m.marks.empty();
+    while (more) {
+        const Mark last = m.marks.back();
+        int need = kMarkStep;
+        more = false;
+        for (const Side& side : sides(s, last.key, last.values, false)) {
+            QVariantList binds = side.binds;
+            binds << need - 1;
+            {
+                QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2").arg(cols, quoteName(table_)) + side.where
+                                          + sideOrder(s, false) + QStringLiteral(" LIMIT 1 OFFSET ?"),
+                                      binds);
+                Finished done{q};
+                if (q.next()) {
+                    read(q, last.pos + kMarkStep);
+                    more = true;
+                }
+            }
+            if (more)
+                break;
+            QVariantList counted = side.binds;
+            counted << need;
+            QSqlQuery& c = select(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1").arg(quoteName(table_))
+                                      + side.where + QStringLiteral(" LIMIT ?)"),
+                                  counted);
+            Finished counting{c};
+            need -= c.next() ? c.value(0).toInt() : 0;
+        }
+    }
+    marks_ = std::move(m);
+    return &*marks_;
+}
+
+int TablePages::rankOf(const Source& s, qint64 key, const QVariantList& values) const
+{
+    const auto before = [&](const Mark& m) {
+        // The mark comes before the row (or is it) in the listed order.
+        for (int i = 0; i < s.sortKeys.size(); ++i) {
+            const int c = sqlCompare(m.values[i], values[i]);
+            if (c != 0)
+                return s.sortDesc[i] ? c > 0 : c < 0;
+        }
+        return m.key <= key;
+    };
+    const Marks* marks = marksFor(s);
+    if (!marks) {
+        int n = 0;
+        for (const Side& side : sides(s, key, values, true))
+            n += countOf(side.where, side.binds);
+        return n;
+    }
+    const auto after = std::partition_point(marks->marks.begin(), marks->marks.end(), before);
+    if (after == marks->marks.begin())
+        return 0; // before the first row: only a row written since, which changed the stamp
+    const Mark& m = *(after - 1);
+    if (m.key == key)
+        return m.pos;
+    // The rows between the mark and the row: each run after the one with each run before
+    // the other, one index range each.
+    int n = m.pos + 1;
+    const std::vector<Side> below = sides(s, key, values, true);
+    for (const Side& a : sides(s, m.key, m.values, false))
+        for (const Side& b : below) {
+            QVariantList binds = a.binds;
+            binds << b.binds;
+            n += countOf(a.where + QStringLiteral(" AND ") + b.where.mid(7), binds);
+        }
+    return n;
+}
+
+bool TablePages::inWindow(int pos) const
+{
+    return window_ && pos >= window_->start && pos < window_->start + int(window_->keys.size());
+}
+
+bool TablePages::reachWindow(int pos) const
+{
+    if (!window_ || keys_)
+        return false;
+    if (inWindow(pos))
+        return true;
+    Window& w = *window_;
+    const bool before = pos < w.start;
+    const int distance = before ? w.start - pos : pos - (w.start + int(w.keys.size()) - 1);
+    if (distance > kWindowReach)
+        return false;
+    const Source s = source_();
+    const qint64 edge = before ? w.keys.front() : w.keys.back();
+    const std::optional<QVariantList> values = countable(s) ? sortValues(s, edge) : std::nullopt;
+    if (!values)
+        return false;
+    const std::vector<qint64> more = keysBeside(s, edge, *values, before, distance + (before ? kWindowBefore : kWindowAfter));
+    if (before) {
+        w.keys.insert(w.keys.begin(), more.rbegin(), more.rend());
+        w.start -= int(more.size());
+    } else {
+        w.keys.insert(w.keys.end(), more.begin(), more.end());
+    }
+    return inWindow(pos);
+}
+
 void TablePages::loadKeys() const
 {
     if (keys_)
@@ -228,11 +544,24 @@ int TablePages::count() const
     if (count_)
         return *count_;
     const Source s = source_();
-    QSqlQuery& q = s.textIndex.isEmpty()
-        ? select(QStringLiteral("SELECT count(*) FROM %1").arg(quoteName(table_)) + s.where, s.binds)
-        : select(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(quoteName(s.textIndex)), {s.match});
-    Finished done{q};
-    count_ = q.next() ? q.value(0).toInt() : 0;
+    // Every row of a table counts the whole of its smallest index: a search cleared again
+    // takes the count from before it, when nothing was written since (the stamp is read
+    // before the count, so a commit in between only costs a recount).
+    std::optional<Connection::ChangeStamp> stamp;
+    if (s.where.isEmpty() && conn_) {
+        stamp = conn_->changeStamp();
+        if (stamp && tableCount_ && tableCount_->first == *stamp)
+            return *(count_ = tableCount_->second);
+    }
+    if (s.textIndex.isEmpty()) {
+        count_ = countOf(s.where, s.binds);
+    } else {
+        QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(quoteName(s.textIndex)), {s.match});
+        Finished done{q};
+        count_ = q.next() ? q.value(0).toInt() : 0;
+    }
+    if (stamp)
+        tableCount_ = std::make_pair(*stamp, *count_);
     return *count_;
 }
 
@@ -278,6 +607,10 @@ bool TablePages::exists(int pos) const
         return true;
     if (headComplete_)
         return false;
+    if (inWindow(pos))
+        return true;
+    if (count_)
+        return pos < *count_;
     loadKeys();
     return pos < int(keys_->size());
 }
@@ -288,6 +621,8 @@ qint64 TablePages::keyAt(int pos) const
         ensureHead();
         if (pos >= 0 && pos < int(head_.size()))
             return head_[size_t(pos)];
+        if (pos >= 0 && reachWindow(pos))
+            return window_->keys[size_t(pos - window_->start)];
         loadKeys();
     }
     if (pos < 0 || pos >= int(keys_->size()))
@@ -358,12 +693,19 @@ Row TablePages::rowAt(int pos) const
         for (int i = from; i < to; ++i)
             if (!cache_.contains((*keys_)[size_t(i)]))
                 page.push_back((*keys_)[size_t(i)]);
-    } else {
+    } else if (pos < int(head_.size())) {
         const int from = std::max(0, pos - kPageBefore);
         const int to = std::min(int(head_.size()), pos + kPageAfter);
         for (int i = from; i < to; ++i)
             if (!cache_.contains(head_[size_t(i)]))
                 page.push_back(head_[size_t(i)]);
+    } else {
+        const Window& w = *window_;
+        const int from = std::max(w.start, pos - kPageBefore);
+        const int to = std::min(w.start + int(w.keys.size()), pos + kPageAfter);
+        for (int i = from; i < to; ++i)
+            if (!cache_.contains(w.keys[size_t(i - w.start)]))
+                page.push_back(w.keys[size_t(i - w.start)]);
     }
     fetchRows(page);
     return cache_.value(key);
@@ -398,6 +740,16 @@ std::optional<int> TablePages::placeOf(qint64 key, bool orPosted) const
     ensureHead();
     if (const auto p = placeInHead(key))
         return p;
+    if (!keys_) {
+        if (window_) {
+            const auto w = std::find(window_->keys.begin(), window_->keys.end(), key);
+            if (w != window_->keys.end())
+                return window_->start + int(w - window_->keys.begin());
+        }
+        std::optional<int> place;
+        if (countedPlace(key, place))
+            return place;
+    }
     loadKeys();
     const auto k = std::find(keys_->begin(), keys_->end(), key);
     if (k != keys_->end())
@@ -413,6 +765,12 @@ std::optional<int> TablePages::placeOf(qint64 key, bool orPosted) const
 void TablePages::removed(int pos, qint64 key)
 {
     cache_.remove(key);
+    if (window_) {
+        if (pos < window_->start)
+            --window_->start;
+        else if (inWindow(pos))
+            window_->keys.erase(window_->keys.begin() + (pos - window_->start));
+    }
     if (keys_) {
         keys_->erase(keys_->begin() + pos);
         count_ = int(keys_->size());

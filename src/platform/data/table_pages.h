@@ -45,6 +45,9 @@ public:
         QVariantList keyBinds;
         bool orderIndexed = false; // every sort key is served by an index
         bool rowidOrder = false;   // no sort: the table's own order
+        // The sort keys as SQL and which run downwards; rowid, ascending, always follows.
+        QStringList sortKeys;
+        QList<bool> sortDesc;
     };
 
     TablePages(const QPointer<Connection>& connection, std::function<Source()> source);
@@ -97,7 +100,37 @@ private:
     void readHead() const;
     std::vector<qint64> filteredKeys(const Source& s, int limit) const;
     std::vector<qint64> keysOf(const QString& sql, const QVariantList& binds) const;
+    int countOf(const QString& where, const QVariantList& binds) const;
     void loadKeys() const;
+    // Places found without every key: in an order an index serves, a row's place is the
+    // count of the rows before it, and the rows around it are read from it both ways.
+    struct Side {
+        QString where;
+        QVariantList binds;
+    };
+    static bool countable(const Source& s);
+    std::optional<QVariantList> sortValues(const Source& s, qint64 key) const;
+    static std::vector<Side> sides(const Source& s, qint64 key, const QVariantList& values, bool before);
+    static QString sideOrder(const Source& s, bool before);
+    std::vector<qint64> keysBeside(const Source& s, qint64 key, const QVariantList& values, bool before, int n) const;
+    bool countedPlace(qint64 key, std::optional<int>& place) const;
+    int rankOf(const Source& s, qint64 key, const QVariantList& values) const;
+    int rowidRank(qint64 key) const;
+    // Every kMarkStep-th row of an indexed order with its place, read once while nothing is
+    // written: a row's place is then counted from the mark before it.
+    struct Mark {
+        int pos = 0;
+        qint64 key = 0;
+        QVariantList values;
+    };
+    struct Marks {
+        Connection::ChangeStamp stamp;
+        QString order;
+        std::vector<Mark> marks;
+    };
+    const Marks* marksFor(const Source& s) const;
+    bool inWindow(int pos) const;
+    bool reachWindow(int pos) const;
     void fetchRows(const std::vector<qint64>& keys) const;
 
     QPointer<Connection> conn_;
@@ -110,7 +143,16 @@ private:
     mutable bool headComplete_ = false;
     int headLimit_ = 0; // rows the head reads; grows by readMore()
     mutable std::optional<std::vector<qint64>> keys_;
+    // A run of keys in order from a place found by counting (no keys_ read).
+    struct Window {
+        int start = 0;
+        std::vector<qint64> keys;
+    };
+    mutable std::optional<Window> window_;
     mutable std::optional<int> count_;
+    // The count of every row of the table, true while the connection's stamp stays.
+    mutable std::optional<std::pair<Connection::ChangeStamp, int>> tableCount_;
+    mutable std::optional<Marks> marks_;
     mutable QHash<qint64, Row> cache_;
 };
 
