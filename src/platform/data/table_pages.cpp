@@ -370,13 +370,13 @@ int TablePages::rowidRank(qint64 key) const
 {
     // Keys without gaps (no row deleted) give places outright; otherwise the rows on the
     // nearer side of the key are counted.
-    QSqlQuery& q = select(QStringLiteral("SELECT min(rowid), max(rowid) FROM %1").arg(quoteName(table_)), {});
-    qint64 low = 0, high = 0;
-    {
+    // Each end alone is one step down the table's tree; both in one statement scan it.
+    const auto end = [this](const char* which) {
+        QSqlQuery& q = select(QStringLiteral("SELECT %1(rowid) FROM %2").arg(QLatin1String(which), quoteName(table_)), {});
         Finished done{q};
-        if (q.next())
-            low = q.value(0).toLongLong(), high = q.value(1).toLongLong();
-    }
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    const qint64 low = end("min"), high = end("max");
     const int total = count();
     if (high - low + 1 == total)
         return int(key - low);
@@ -385,7 +385,23 @@ int TablePages::rowidRank(qint64 key) const
     return total - 1 - countOf(QStringLiteral(" WHERE rowid > ?"), {key});
 }
 
-const TablePages::Marks* TablePages::marksFor(const Source& s) const
+QString TablePages::markColumns(const Source& s)
+{
+    QString cols = QStringLiteral("rowid");
+    for (const QString& k : s.sortKeys)
+        cols += QStringLiteral(", ") + k;
+    return cols;
+}
+
+TablePages::Mark TablePages::markOf(const Source& s, const QSqlQuery& q, int pos)
+{
+    Mark mark{pos, q.value(0).toLongLong(), {}};
+    for (int i = 0; i < s.sortKeys.size(); ++i)
+        mark.values << readValue(q, i + 1);
+    return mark;
+}
+
+TablePages::Marks* TablePages::marksFor(const Source& s) const
 {
     const std::optional<Connection::ChangeStamp> stamp = conn_ ? conn_->changeStamp() : std::nullopt;
     if (!stamp)
@@ -393,57 +409,48 @@ const TablePages::Marks* TablePages::marksFor(const Source& s) const
     if (marks_ && marks_->stamp == *stamp && marks_->order == s.order)
         return &*marks_;
     marks_.reset();
-    Marks m{*stamp, s.order, {}};
-    QString cols = QStringLiteral("rowid");
-    for (const QString& k : s.sortKeys)
-        cols += QStringLiteral(", ") + k;
-    const auto read = [&](QSqlQuery& q, int pos) {
-        Mark mark{pos, q.value(0).toLongLong(), {}};
-        for (int i = 0; i < s.sortKeys.size(); ++i)
-            mark.values << readValue(q, i + 1);
-        m.marks.push_back(std::move(mark));
-    };
+    Marks m{*stamp, s.order, {}, false};
     {
-        QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2").arg(cols, quoteName(table_)) + sideOrder(s, false)
-                                  + QStringLiteral(" LIMIT 1"),
+        QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2").arg(markColumns(s), quoteName(table_))
+                                  + sideOrder(s, false) + QStringLiteral(" LIMIT 1"),
                               {});
         Finished done{q};
         if (q.next())
-            read(q, 0);
+            m.marks.push_back(markOf(s, q, 0));
     }
-    // Each mark is the row a step after the one before: the runs after it are walked by the
-    // index, skipping rows, never reading them out.
-    bool more = !m.marks.empty();
-    while (more) {
-        const Mark last = m.marks.back();
-        int need = kMarkStep;
-        more = false;
-        for (const Side& side : sides(s, last.key, last.values, false)) {
-            QVariantList binds = side.binds;
-            binds << need - 1;
-            {
-                QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2").arg(cols, quoteName(table_)) + side.where
-                                          + sideOrder(s, false) + QStringLiteral(" LIMIT 1 OFFSET ?"),
-                                      binds);
-                Finished done{q};
-                if (q.next()) {
-                    read(q, last.pos + kMarkStep);
-                    more = true;
-                }
-            }
-            if (more)
-                break;
-            QVariantList counted = side.binds;
-            counted << need;
-            QSqlQuery& c = select(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1").arg(quoteName(table_))
-                                      + side.where + QStringLiteral(" LIMIT ?)"),
-                                  counted);
-            Finished counting{c};
-            need -= c.next() ? c.value(0).toInt() : 0;
-        }
-    }
+    m.complete = m.marks.empty();
     marks_ = std::move(m);
     return &*marks_;
+}
+
+void TablePages::extendMarks(const Source& s, Marks& m) const
+{
+    // The next mark is the row a step after the last: the runs after it are walked by the
+    // index, skipping rows, never reading them out.
+    const Mark last = m.marks.back();
+    int need = kMarkStep;
+    for (const Side& side : sides(s, last.key, last.values, false)) {
+        QVariantList binds = side.binds;
+        binds << need - 1;
+        {
+            QSqlQuery& q = select(QStringLiteral("SELECT %1 FROM %2").arg(markColumns(s), quoteName(table_)) + side.where
+                                      + sideOrder(s, false) + QStringLiteral(" LIMIT 1 OFFSET ?"),
+                                  binds);
+            Finished done{q};
+            if (q.next()) {
+                m.marks.push_back(markOf(s, q, last.pos + kMarkStep));
+                return;
+            }
+        }
+        QVariantList counted = side.binds;
+        counted << need;
+        QSqlQuery& c = select(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1").arg(quoteName(table_)) + side.where
+                                  + QStringLiteral(" LIMIT ?)"),
+                              counted);
+        Finished counting{c};
+        need -= c.next() ? c.value(0).toInt() : 0;
+    }
+    m.complete = true;
 }
 
 int TablePages::rankOf(const Source& s, qint64 key, const QVariantList& values) const
@@ -457,13 +464,15 @@ int TablePages::rankOf(const Source& s, qint64 key, const QVariantList& values) 
         }
         return m.key <= key;
     };
-    const Marks* marks = marksFor(s);
+    Marks* marks = marksFor(s);
     if (!marks) {
         int n = 0;
         for (const Side& side : sides(s, key, values, true))
             n += countOf(side.where, side.binds);
         return n;
     }
+    while (!marks->complete && before(marks->marks.back()))
+        extendMarks(s, *marks);
     const auto after = std::partition_point(marks->marks.begin(), marks->marks.end(), before);
     if (after == marks->marks.begin())
         return 0; // before the first row: only a row written since, which changed the stamp

@@ -2,6 +2,8 @@
 // The rows of a table dataset, read as they are asked for: the first rows when the dataset
 // opens (a filtered read takes its count in the same pass), the keys in order only when a
 // place past them is needed, rows in pages around the one asked for, a bounded cache.
+// Unfiltered, in the table's order or one an index serves, a row's place is counted instead
+// and the keys around it read from it, so no place needs every key.
 // The dataset gives the statement's pieces (its filter and sort as SQL) and resets the pages
 // whenever they change; the reads are const, the cache is not part of what the rows are.
 #include "platform/data/connection.h"
@@ -116,8 +118,8 @@ private:
     bool countedPlace(qint64 key, std::optional<int>& place) const;
     int rankOf(const Source& s, qint64 key, const QVariantList& values) const;
     int rowidRank(qint64 key) const;
-    // Every kMarkStep-th row of an indexed order with its place, read once while nothing is
-    // written: a row's place is then counted from the mark before it.
+    // Every kMarkStep-th row of an indexed order with its place, read as far as a row asked
+    // for and kept while nothing is written: a row's place is counted from the mark before it.
     struct Mark {
         int pos = 0;
         qint64 key = 0;
@@ -127,8 +129,12 @@ private:
         Connection::ChangeStamp stamp;
         QString order;
         std::vector<Mark> marks;
+        bool complete = false; // marked to the last row
     };
-    const Marks* marksFor(const Source& s) const;
+    Marks* marksFor(const Source& s) const;
+    static QString markColumns(const Source& s);
+    static Mark markOf(const Source& s, const QSqlQuery& q, int pos);
+    void extendMarks(const Source& s, Marks& m) const;
     bool inWindow(int pos) const;
     bool reachWindow(int pos) const;
     void fetchRows(const std::vector<qint64>& keys) const;
