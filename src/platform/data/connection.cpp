@@ -352,6 +352,7 @@ void Connection::applyOptions()
 
 void Connection::close()
 {
+    writes_.clear();
     if (!isOpen())
         return;
     emit aboutToClose();
@@ -367,6 +368,34 @@ void Connection::close()
     commands_.clear();
     QSqlDatabase db = database();
     db.close();
+}
+
+QSqlQuery& Connection::runWrite(const QString& sql, const QVariantList& binds)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    // Shapes of rows are few (one per table and set of assigned columns); a bound keeps
+    // a long session from collecting them.
+    constexpr int kKeptWrites = 64;
+    auto it = writes_.find(sql);
+    if (it == writes_.end()) {
+        if (writes_.size() >= kKeptWrites)
+            writes_.clear();
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            fail(q, sql);
+        it = writes_.emplace(sql, std::move(q));
+    }
+    QSqlQuery& q = *it;
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds[i]);
+    if (!q.exec()) {
+        const QSqlError why = q.lastError();
+        writes_.erase(it);
+        throw databaseError(why, path_);
+    }
+    return q;
 }
 
 QSqlQuery Connection::prepare(const QString& sql, const Params& params)

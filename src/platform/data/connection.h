@@ -143,6 +143,11 @@ public:
     // Datasets report their writes, so that a rollback can make them re-read their rows.
     void noteWrite(Dataset* ds);
 
+    // Runs a write of a dataset's row with its positional values, through a statement
+    // prepared once per text and kept until the connection closes: a contract row of a
+    // hundred checked columns costs more to prepare than to write.
+    QSqlQuery& runWrite(const QString& sql, const QVariantList& binds);
+
 signals:
     void opened();
     void aboutToClose();
@@ -168,6 +173,7 @@ private:
     int depth_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
     QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements, prepared once
+    QHash<QString, QSqlQuery> writes_;          // row writes of the datasets, prepared once
     QList<QPointer<Dataset>> writers_;
 };
 
