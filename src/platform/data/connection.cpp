@@ -184,6 +184,8 @@ QVariant findParam(const Params& params, const QString& name, bool* found)
 
 int TableInfo::indexOf(const QString& column) const
 {
+    if (!positions.isEmpty())
+        return positions.value(column.toLower(), -1);
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
             return i;
@@ -640,6 +642,7 @@ const TableInfo& Connection::tableInfo(const QString& table)
         c.kind = kindOf(c.declaredType);
         c.notNull = q.value(3).toInt() != 0;
         c.primaryKey = q.value(5).toInt() != 0;
+        info.positions.insert(c.name.toLower(), int(info.columns.size()));
         info.columns << c;
     }
     if (info.columns.isEmpty())

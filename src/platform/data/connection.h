@@ -56,6 +56,9 @@ struct TableInfo {
     int schemaVersion = -1;
     // Indexes by their first column (lower-case column name -> index name).
     QHash<QString, QString> leadingIndexes;
+    // Lower-case column name -> index in columns, filled by the connection: a save looks up
+    // every column of a wide contract row by name.
+    QHash<QString, int> positions;
     int indexOf(const QString& column) const; // case-insensitive, -1 when absent
 };
 
