@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QDir>
@@ -408,8 +409,13 @@ void perform(const Step& s)
     QString why;
     const QString c = QString::fromUtf8(s.command);
     if (c == QLatin1String("index")) {
-        if (auto* tw = qobject_cast<QTabWidget*>(w))
-            tw->setCurrentIndex(s.arg.toInt());
+        if (auto* tw = qobject_cast<QTabWidget*>(w)) {
+            // Clicked on its tab: the page handlers answer a user's change, not a program's.
+            QTabBar* bar = tw->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(s.arg.toInt()).center());
+            if (tw->currentIndex() != s.arg.toInt())
+                why = QStringLiteral("the tab did not change");
+        }
         else if (auto* rg = qobject_cast<vlt::widgets::RadioGroup*>(w))
             vlttest::user::click(rg->button(s.arg.toInt()));
         else if (auto* cb = qobject_cast<QComboBox*>(w))
@@ -487,11 +493,12 @@ void BM_SaveKasko(benchmark::State& state)
     settle();
     const qlonglong before = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO"));
     int saved = 0;
-    double savedMs = 0, paintMs = 0;
+    double savedMs = 0, paintMs = 0, clickMs = 0;
     manual(state, [] { enterKasko(++n); }, [&] {
         QElapsedTimer t;
         t.start();
         vlttest::user::click(Form1->frame->Image2);
+        clickMs += msSince(t);
         settle();
         savedMs += msSince(t);
         t.restart();
@@ -500,6 +507,8 @@ void BM_SaveKasko(benchmark::State& state)
         ++saved;
     });
     state.counters["save_ms"] = savedMs / std::max(1, saved);
+    // The click's handler alone (checks, writes, the frame laid out), before events and painting.
+    state.counters["handler_ms"] = clickMs / std::max(1, saved);
     state.counters["repaint_ms"] = paintMs / std::max(1, saved);
     const qlonglong written = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")) - before;
     state.counters["saved"] = double(written);

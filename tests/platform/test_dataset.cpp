@@ -185,6 +185,36 @@ const EditCase kEditCases[] = {
          EXPECT_EQ(ds.asDate(QStringLiteral("DataR")), QDate(2019, 3, 5));
          EXPECT_EQ(f.rows(QStringLiteral("Kod = 1 AND DataR = '2019-03-05' AND Summa = 1234.5")), 1);
      }},
+    {"RowsOfOneShapeKeepTheirOwnValuesThroughAFailedWriteAndAReconnect",
+     [](DataFixture& f, Dataset& ds) {
+         auto add = [&ds](const QString& fio, const QVariant& del) {
+             ds.insert();
+             ds.setValue(QStringLiteral("FIO"), fio);
+             ds.setValue(QStringLiteral("Del"), del);
+             ds.post();
+         };
+         add(QStringLiteral("Первый"), 0);
+         EXPECT_THROW(add(QStringLiteral("Без отметки"), QVariant()), vlt::data::DbError) << "Del is NOT NULL";
+         ds.cancel();
+         add(QStringLiteral("Второй"), 1);
+         f.conn->close();
+         ds.open();
+         add(QStringLiteral("Третий"), 0);
+         ds.edit();
+         ds.setValue(QStringLiteral("FIO"), QStringLiteral("Третий исправлен"));
+         ds.setValue(QStringLiteral("Del"), 1);
+         ds.post();
+         ASSERT_TRUE(ds.locate(QStringLiteral("FIO"), QStringLiteral("Первый")));
+         ds.edit();
+         ds.setValue(QStringLiteral("FIO"), QStringLiteral("Первый исправлен"));
+         ds.setValue(QStringLiteral("Del"), 0);
+         ds.post();
+         EXPECT_EQ(f.rows(QStringLiteral("FIO = 'Первый исправлен' AND Del = 0")), 1);
+         EXPECT_EQ(f.rows(QStringLiteral("FIO = 'Второй' AND Del = 1")), 1);
+         EXPECT_EQ(f.rows(QStringLiteral("FIO = 'Третий исправлен' AND Del = 1")), 1);
+         EXPECT_EQ(f.rows(QStringLiteral("FIO = 'Без отметки'")), 0);
+         EXPECT_EQ(f.rows(), 10);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DatasetEditing, ::testing::ValuesIn(kEditCases),

@@ -135,6 +135,10 @@ void markBlank(Connection& conn, const Plan& plan)
         throw vlt::Error(blankTakenMessage(plan.series, plan.number));
 }
 
+// A dataset that only adds rows needs none of the table's: opened on no row (keys start at
+// 1), it does not read the table's first page for a current row nobody looks at.
+void addingOnly(Dataset& ds) { ds.setFilter(vlt::data::Filter::eq(QStringLiteral("Kod"), 0)); }
+
 void writePersons(Connection& conn, const Plan& plan, qlonglong kod)
 {
     if (plan.change) {
@@ -149,6 +153,7 @@ void writePersons(Connection& conn, const Plan& plan, qlonglong kod)
         return;
     Dataset lica(&conn);
     lica.setTableName(QStringLiteral("Lica"));
+    addingOnly(lica);
     lica.open();
     for (const Row& person : plan.persons) {
         lica.insert();
@@ -166,6 +171,8 @@ void writeReceipt(Connection& conn, const Plan& plan, qlonglong kod)
         return;
     Dataset vznos(&conn);
     vznos.setTableName(QStringLiteral("Vznos"));
+    if (!plan.change)
+        addingOnly(vznos);
     vznos.open();
     if (plan.change) {
         Dataset* own = DataModule20->ADOQueryRedVzn;

@@ -22,6 +22,7 @@
 #include "platform/widgets/db_date_edit.h"
 #include "platform/widgets/db_lookup_combo.h"
 #include "platform/widgets/image_button.h"
+#include "platform/widgets/layout_hold.h"
 #include "platform/widgets/time_edit.h"
 #include "app/data_module.h"
 #include "rules/shell/date_routines.h"
@@ -351,6 +352,9 @@ void TForm1::TabControl()
         return;
     }
     Busy busy(tabFrame->inTabControl);
+    // The frame's general steps and the tab's own ones show and hide the same panels in
+    // turn (KASKO's policyholder row among them): the window is laid out once, at the end.
+    const vlt::widgets::LayoutHold hold({frame->Panel_But, frame->Panel_Strah});
     for (int run = 0; run < 2; ++run) {
         tabFrame->tabControlAgain = false;
         layOutTab(this);

@@ -184,6 +184,8 @@ QVariant findParam(const Params& params, const QString& name, bool* found)
 
 int TableInfo::indexOf(const QString& column) const
 {
+    if (!positions.isEmpty())
+        return positions.value(column.toLower(), -1);
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
             return i;
@@ -352,6 +354,7 @@ void Connection::applyOptions()
 
 void Connection::close()
 {
+    writes_.clear();
     if (!isOpen())
         return;
     emit aboutToClose();
@@ -367,6 +370,34 @@ void Connection::close()
     commands_.clear();
     QSqlDatabase db = database();
     db.close();
+}
+
+QSqlQuery& Connection::runWrite(const QString& sql, const QVariantList& binds)
+{
+    if (!isOpen())
+        throw Error(QStringLiteral("Нет соединения с базой данных"));
+    // Shapes of rows are few (one per table and set of assigned columns); a bound keeps
+    // a long session from collecting them.
+    constexpr int kKeptWrites = 64;
+    auto it = writes_.find(sql);
+    if (it == writes_.end()) {
+        if (writes_.size() >= kKeptWrites)
+            writes_.clear();
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            fail(q, sql);
+        it = writes_.emplace(sql, std::move(q));
+    }
+    QSqlQuery& q = *it;
+    for (int i = 0; i < binds.size(); ++i)
+        q.bindValue(i, binds[i]);
+    if (!q.exec()) {
+        const QSqlError why = q.lastError();
+        writes_.erase(it);
+        throw databaseError(why, path_);
+    }
+    return q;
 }
 
 QSqlQuery Connection::prepare(const QString& sql, const Params& params)
@@ -633,6 +664,7 @@ const TableInfo& Connection::tableInfo(const QString& table)
         c.kind = kindOf(c.declaredType);
         c.notNull = q.value(3).toInt() != 0;
         c.primaryKey = q.value(5).toInt() != 0;
+        info.positions.insert(c.name.toLower(), int(info.columns.size()));
         info.columns << c;
     }
     if (info.columns.isEmpty())

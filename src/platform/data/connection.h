@@ -57,6 +57,9 @@ struct TableInfo {
     int schemaVersion = -1;
     // Indexes by their first column (lower-case column name -> index name).
     QHash<QString, QString> leadingIndexes;
+    // Lower-case column name -> index in columns, filled by the connection: a save looks up
+    // every column of a wide contract row by name.
+    QHash<QString, int> positions;
     int indexOf(const QString& column) const; // case-insensitive, -1 when absent
 };
 
@@ -153,6 +156,11 @@ public:
     };
     std::optional<ChangeStamp> changeStamp();
 
+    // Runs a write of a dataset's row with its positional values, through a statement
+    // prepared once per text and kept until the connection closes: a contract row of a
+    // hundred checked columns costs more to prepare than to write.
+    QSqlQuery& runWrite(const QString& sql, const QVariantList& binds);
+
 signals:
     void opened();
     void aboutToClose();
@@ -179,6 +187,7 @@ private:
     qint64 rollbacks_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
     QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements, prepared once
+    QHash<QString, QSqlQuery> writes_;          // row writes of the datasets, prepared once
     QList<QPointer<Dataset>> writers_;
 };
 

@@ -1017,18 +1017,21 @@ void Dataset::post()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(from)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(from, cols.join(QStringLiteral(", ")),
                                                                   placeholders(int(cols.size())));
-        QSqlQuery q = runBound(conn_, sql, binds);
+        QSqlQuery& q = conn_->runWrite(sql, binds);
         key = q.lastInsertId().toLongLong();
+        q.finish();
         conn_->noteWrite(this);
     } else if (!cols.isEmpty()) {
         QStringList sets;
         for (const QString& c : cols)
             sets << c + QStringLiteral(" = ?");
         binds << key;
-        QSqlQuery q = runBound(conn_, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(from, sets.join(QStringLiteral(", "))),
-                               binds);
+        QSqlQuery& q = conn_->runWrite(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(from, sets.join(QStringLiteral(", "))), binds);
+        const int affected = q.numRowsAffected();
+        q.finish();
         conn_->noteWrite(this);
-        if (q.numRowsAffected() == 0)
+        if (affected == 0)
             throw Error(QStringLiteral("Набор данных %1: запись удалена другим пользователем").arg(label()));
     }
     dropBuffer();
