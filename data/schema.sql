@@ -267,7 +267,12 @@ CREATE TABLE ZTS (
   MestKolvo INTEGER,                                             -- number of seats
   Del INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (Del IN (0, 1)), -- soft-delete mark
   Taxi INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (Taxi IN (0, 1)), -- used as a taxi
-  VidPTS INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (VidPTS IN (0, 1)) -- kind of vehicle passport
+  VidPTS INTEGER NOT NULL ON CONFLICT REPLACE DEFAULT 0 CHECK (VidPTS IN (0, 1)), -- kind of vehicle passport
+  -- The sorting keys of VIN and RegZnak for the lists, as FIOOrder is of Kontragent.FIO.
+  VINFold TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(lower(VIN), 'А', 'а'), 'Б', 'б'), 'В', 'в'), 'Г', 'г'), 'Д', 'д'), 'Е', 'е'), 'Ж', 'ж'), 'З', 'з'), 'И', 'и'), 'Й', 'й'), 'К', 'к'), 'Л', 'л'), 'М', 'м'), 'Н', 'н'), 'О', 'о'), 'П', 'п'), 'Р', 'р')) VIRTUAL,
+  VINOrder TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(VINFold, 'С', 'с'), 'Т', 'т'), 'У', 'у'), 'Ф', 'ф'), 'Х', 'х'), 'Ц', 'ц'), 'Ч', 'ч'), 'Ш', 'ш'), 'Щ', 'щ'), 'Ъ', 'ъ'), 'Ы', 'ы'), 'Ь', 'ь'), 'Э', 'э'), 'Ю', 'ю'), 'Я', 'я'), 'Ё', 'ё')) VIRTUAL,
+  RegZnakFold TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(lower(RegZnak), 'А', 'а'), 'Б', 'б'), 'В', 'в'), 'Г', 'г'), 'Д', 'д'), 'Е', 'е'), 'Ж', 'ж'), 'З', 'з'), 'И', 'и'), 'Й', 'й'), 'К', 'к'), 'Л', 'л'), 'М', 'м'), 'Н', 'н'), 'О', 'о'), 'П', 'п'), 'Р', 'р')) VIRTUAL,
+  RegZnakOrder TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(RegZnakFold, 'С', 'с'), 'Т', 'т'), 'У', 'у'), 'Ф', 'ф'), 'Х', 'х'), 'Ц', 'ц'), 'Ч', 'ч'), 'Ш', 'ш'), 'Щ', 'щ'), 'Ъ', 'ъ'), 'Ы', 'ы'), 'Ь', 'ь'), 'Э', 'э'), 'Ю', 'ю'), 'Я', 'я'), 'Ё', 'ё')) VIRTUAL
 );
 
 -- Persons of a contract (KASKO drivers, VZR and NS insured persons); VidDog is the product code.
@@ -1007,6 +1012,8 @@ CREATE INDEX Vznos_Num ON Vznos (Num);
 CREATE INDEX Vznos_Contract ON Vznos (VidDog, DogStrah);
 CREATE INDEX Kontragent_FIO ON Kontragent (FIO);
 CREATE INDEX Kontragent_FIOOrder ON Kontragent (FIOOrder);
+CREATE INDEX ZTS_VINOrder ON ZTS (VINOrder);
+CREATE INDEX ZTS_RegZnakOrder ON ZTS (RegZnakOrder);
 -- The search by a part of the name (Dataset: a trigram FTS5 table <Table><Column>Text answers
 -- Filter::contains of three characters or more), kept by triggers any SQLite runs.
 CREATE VIRTUAL TABLE KontragentFIOText USING fts5(FIO, content='Kontragent', content_rowid='Kod', tokenize='trigram');

@@ -29,6 +29,18 @@ const std::vector<Piece>& pieces()
     {Piece::Entry, "", "Kontragent_FIOOrder", {
         R"sql(CREATE INDEX Kontragent_FIOOrder ON Kontragent (FIOOrder))sql",
     }},
+    {Piece::Column, "ZTS", "VINFold", {
+        R"sql(ALTER TABLE ZTS ADD COLUMN VINFold TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(lower(VIN), 'А', 'а'), 'Б', 'б'), 'В', 'в'), 'Г', 'г'), 'Д', 'д'), 'Е', 'е'), 'Ж', 'ж'), 'З', 'з'), 'И', 'и'), 'Й', 'й'), 'К', 'к'), 'Л', 'л'), 'М', 'м'), 'Н', 'н'), 'О', 'о'), 'П', 'п'), 'Р', 'р')) VIRTUAL)sql",
+        R"sql(ALTER TABLE ZTS ADD COLUMN VINOrder TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(VINFold, 'С', 'с'), 'Т', 'т'), 'У', 'у'), 'Ф', 'ф'), 'Х', 'х'), 'Ц', 'ц'), 'Ч', 'ч'), 'Ш', 'ш'), 'Щ', 'щ'), 'Ъ', 'ъ'), 'Ы', 'ы'), 'Ь', 'ь'), 'Э', 'э'), 'Ю', 'ю'), 'Я', 'я'), 'Ё', 'ё')) VIRTUAL)sql",
+        R"sql(ALTER TABLE ZTS ADD COLUMN RegZnakFold TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(lower(RegZnak), 'А', 'а'), 'Б', 'б'), 'В', 'в'), 'Г', 'г'), 'Д', 'д'), 'Е', 'е'), 'Ж', 'ж'), 'З', 'з'), 'И', 'и'), 'Й', 'й'), 'К', 'к'), 'Л', 'л'), 'М', 'м'), 'Н', 'н'), 'О', 'о'), 'П', 'п'), 'Р', 'р')) VIRTUAL)sql",
+        R"sql(ALTER TABLE ZTS ADD COLUMN RegZnakOrder TEXT GENERATED ALWAYS AS (replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(RegZnakFold, 'С', 'с'), 'Т', 'т'), 'У', 'у'), 'Ф', 'ф'), 'Х', 'х'), 'Ц', 'ц'), 'Ч', 'ч'), 'Ш', 'ш'), 'Щ', 'щ'), 'Ъ', 'ъ'), 'Ы', 'ы'), 'Ь', 'ь'), 'Э', 'э'), 'Ю', 'ю'), 'Я', 'я'), 'Ё', 'ё')) VIRTUAL)sql",
+    }},
+    {Piece::Entry, "", "ZTS_VINOrder", {
+        R"sql(CREATE INDEX ZTS_VINOrder ON ZTS (VINOrder))sql",
+    }},
+    {Piece::Entry, "", "ZTS_RegZnakOrder", {
+        R"sql(CREATE INDEX ZTS_RegZnakOrder ON ZTS (RegZnakOrder))sql",
+    }},
     {Piece::Entry, "", "KontragentFIOText", {
         R"sql(CREATE VIRTUAL TABLE KontragentFIOText USING fts5(FIO, content='Kontragent', content_rowid='Kod', tokenize='trigram'))sql",
         R"sql(CREATE TRIGGER Kontragent_FIOText_Insert AFTER INSERT ON Kontragent BEGIN INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO); END)sql",

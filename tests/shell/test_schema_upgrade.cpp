@@ -182,20 +182,30 @@ TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
           "DROP TRIGGER Kontragent_FIOText_Update", "DROP TRIGGER ZTS_VINText_Insert", "DROP TRIGGER ZTS_VINText_Delete",
           "DROP TRIGGER ZTS_VINText_Update", "DROP TRIGGER ZTS_RegZnakText_Insert", "DROP TRIGGER ZTS_RegZnakText_Delete",
           "DROP TRIGGER ZTS_RegZnakText_Update", "DROP TABLE KontragentFIOText", "DROP TABLE ZTSVINText",
-          "DROP TABLE ZTSRegZnakText", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num"})
+          "DROP TABLE ZTSRegZnakText", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num",
+          "DROP INDEX ZTS_VINOrder", "DROP INDEX ZTS_RegZnakOrder"})
         db.execute(QString::fromUtf8(sql));
     // Virtual generated columns take no room in the rows: without their definitions the
-    // table is the one the version before made.
-    QString table = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Kontragent'")).toString();
-    const qsizetype cut = table.indexOf(QStringLiteral("\n  -- The sorting key of FIO"));
-    ASSERT_GT(cut, 0);
-    table = table.left(cut).replace(QStringLiteral("(length(FIOKvit) <= 255),"), QStringLiteral("(length(FIOKvit) <= 255)")) + QStringLiteral("\n)");
-    db.execute(QStringLiteral("PRAGMA writable_schema = ON"));
-    db.execute(QStringLiteral("UPDATE sqlite_master SET sql = :s WHERE name = 'Kontragent'"), {{QStringLiteral("s"), table}});
-    db.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    // tables are the ones the version before made.
+    const auto strip = [&](const char* name, const char* marker, const char* lastCheck) {
+        QString table = db.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = :n"),
+                                  {{QStringLiteral("n"), QString::fromUtf8(name)}})
+                            .toString();
+        const qsizetype cut = table.indexOf(QString::fromUtf8(marker));
+        ASSERT_GT(cut, 0) << name;
+        const QString check = QString::fromUtf8(lastCheck);
+        table = table.left(cut).replace(check + QLatin1Char(','), check) + QStringLiteral("\n)");
+        db.execute(QStringLiteral("PRAGMA writable_schema = ON"));
+        db.execute(QStringLiteral("UPDATE sqlite_master SET sql = :s WHERE name = :n"),
+                   {{QStringLiteral("s"), table}, {QStringLiteral("n"), QString::fromUtf8(name)}});
+        db.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+    };
+    strip("Kontragent", "\n  -- The sorting key of FIO", "(length(FIOKvit) <= 255)");
+    strip("ZTS", "\n  -- The sorting keys of VIN", "(VidPTS IN (0, 1))");
     db.close();
     db.open();
     ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo('Kontragent') WHERE name LIKE 'FIO%'")).toInt(), 2);
+    ASSERT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM pragma_table_xinfo('ZTS') WHERE name LIKE '%Order'")).toInt(), 0);
     QTemporaryDir freshDir;
     const QString freshPath = QDir(freshDir.path()).filePath(QStringLiteral("base.db"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SEED_DB), freshPath));
@@ -221,7 +231,7 @@ TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
     for (const Case c : {Case{"Kontragent", "FIO", "ёжик", false}, Case{"Kontragent", "FIO", "ЁЖИК", true},
                          Case{"Kontragent", "FIO", "'", true}, Case{"Kontragent", "FIO", "% «", false},
                          Case{"Kontragent", "FIO", "и", true}, Case{"ZTS", "VIN", "xta2109", false},
-                         Case{"ZTS", "RegZnak", "ZZZ1", true}}) {
+                         Case{"ZTS", "RegZnak", "ZZZ1", true}, Case{"ZTS", "VIN", "x", true}}) {
         SCOPED_TRACE(c.text);
         QList<QStringList> found;
         for (vlt::data::Connection* conn : {&db, &fresh}) {
