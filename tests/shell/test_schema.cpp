@@ -358,6 +358,33 @@ TEST(SchemaFile, NamesSortByTheirLowerCaseThroughAnIndex)
     EXPECT_TRUE(plan.contains("Kontragent_FIOOrder")) << plan.toStdString();
 }
 
+TEST(SchemaFile, VehiclesSortByVinAndPlateInLowerCaseThroughTheirIndexes)
+{
+    // VINOrder and RegZnakOrder are the vehicle lists' sorting keys, built as FIOOrder is.
+    DbCopy copy;
+    const QStringList texts{QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОП РСТУФХЦЧШЩЪЫЬЭЮЯ"), QStringLiteral("XTA21099012345678"),
+                            QStringLiteral("а123ВС 78"), QStringLiteral("wvwZZZ1jz")};
+    for (const QString& t : texts)
+        ASSERT_TRUE(copy.exec("INSERT INTO ZTS (VIN, RegZnak) VALUES (?, ?)", {t.left(17), t}));
+    QSqlQuery q(copy.db());
+    ASSERT_TRUE(q.exec("SELECT VIN, VINOrder, RegZnak, RegZnakOrder FROM ZTS WHERE VIN IS NOT NULL"));
+    int seen = 0;
+    while (q.next()) {
+        EXPECT_EQ(q.value(1).toString(), q.value(0).toString().toLower()) << q.value(0).toString().toStdString();
+        EXPECT_EQ(q.value(3).toString(), q.value(2).toString().toLower()) << q.value(2).toString().toStdString();
+        ++seen;
+    }
+    EXPECT_GE(seen, int(texts.size()));
+    for (const char* column : {"VINOrder", "RegZnakOrder"}) {
+        ASSERT_TRUE(q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM ZTS ORDER BY ZTS.%1, rowid LIMIT 32")
+                               .arg(QString::fromUtf8(column))));
+        QString plan;
+        while (q.next())
+            plan += q.value(3).toString();
+        EXPECT_TRUE(plan.contains(QStringLiteral("ZTS_") + QString::fromUtf8(column))) << plan.toStdString();
+    }
+}
+
 TEST(SchemaFile, NameSearchIndexFollowsEveryWrite)
 {
     // The search by a part of the name reads KontragentFIOText, which triggers keep for any
