@@ -1014,44 +1014,46 @@ CREATE INDEX Kontragent_FIO ON Kontragent (FIO);
 CREATE INDEX Kontragent_FIOOrder ON Kontragent (FIOOrder);
 CREATE INDEX ZTS_VINOrder ON ZTS (VINOrder);
 CREATE INDEX ZTS_RegZnakOrder ON ZTS (RegZnakOrder);
--- The search by a part of the name (Dataset: a trigram FTS5 table <Table><Column>Text answers
--- Filter::contains of three characters or more), kept by triggers any SQLite runs.
-CREATE VIRTUAL TABLE KontragentFIOText USING fts5(FIO, content='Kontragent', content_rowid='Kod', tokenize='trigram');
-CREATE TRIGGER Kontragent_FIOText_Insert AFTER INSERT ON Kontragent BEGIN
-  INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO);
+-- The search by a part of the name (Dataset: a trigram FTS5 table <Table><Column>Grams answers
+-- Filter::contains), kept by triggers any SQLite runs. Each text is indexed with two U+0001
+-- after it, so that every place of one or two characters begins a trigram: a part too short
+-- to match is found among the terms that begin with it (a part never holds U+0001).
+CREATE VIRTUAL TABLE KontragentFIOGrams USING fts5(FIO, content='', tokenize='trigram');
+CREATE TRIGGER Kontragent_FIOGrams_Insert AFTER INSERT ON Kontragent BEGIN
+  INSERT INTO KontragentFIOGrams (rowid, FIO) VALUES (new.Kod, new.FIO || char(1, 1));
 END;
-CREATE TRIGGER Kontragent_FIOText_Delete AFTER DELETE ON Kontragent BEGIN
-  INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO);
+CREATE TRIGGER Kontragent_FIOGrams_Delete AFTER DELETE ON Kontragent BEGIN
+  INSERT INTO KontragentFIOGrams (KontragentFIOGrams, rowid, FIO) VALUES ('delete', old.Kod, old.FIO || char(1, 1));
 END;
-CREATE TRIGGER Kontragent_FIOText_Update AFTER UPDATE OF FIO ON Kontragent BEGIN
-  INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO);
-  INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO);
+CREATE TRIGGER Kontragent_FIOGrams_Update AFTER UPDATE OF FIO ON Kontragent BEGIN
+  INSERT INTO KontragentFIOGrams (KontragentFIOGrams, rowid, FIO) VALUES ('delete', old.Kod, old.FIO || char(1, 1));
+  INSERT INTO KontragentFIOGrams (rowid, FIO) VALUES (new.Kod, new.FIO || char(1, 1));
 END;
 CREATE INDEX Kontragent_INN ON Kontragent (INN);
 CREATE INDEX ZTS_VIN ON ZTS (VIN);
 CREATE INDEX ZTS_RegZnak ON ZTS (RegZnak);
 -- The vehicle search by a part of the VIN or the plate, as for the names above.
-CREATE VIRTUAL TABLE ZTSVINText USING fts5(VIN, content='ZTS', content_rowid='Kod', tokenize='trigram');
-CREATE TRIGGER ZTS_VINText_Insert AFTER INSERT ON ZTS BEGIN
-  INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN);
+CREATE VIRTUAL TABLE ZTSVINGrams USING fts5(VIN, content='', tokenize='trigram');
+CREATE TRIGGER ZTS_VINGrams_Insert AFTER INSERT ON ZTS BEGIN
+  INSERT INTO ZTSVINGrams (rowid, VIN) VALUES (new.Kod, new.VIN || char(1, 1));
 END;
-CREATE TRIGGER ZTS_VINText_Delete AFTER DELETE ON ZTS BEGIN
-  INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN);
+CREATE TRIGGER ZTS_VINGrams_Delete AFTER DELETE ON ZTS BEGIN
+  INSERT INTO ZTSVINGrams (ZTSVINGrams, rowid, VIN) VALUES ('delete', old.Kod, old.VIN || char(1, 1));
 END;
-CREATE TRIGGER ZTS_VINText_Update AFTER UPDATE OF VIN ON ZTS BEGIN
-  INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN);
-  INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN);
+CREATE TRIGGER ZTS_VINGrams_Update AFTER UPDATE OF VIN ON ZTS BEGIN
+  INSERT INTO ZTSVINGrams (ZTSVINGrams, rowid, VIN) VALUES ('delete', old.Kod, old.VIN || char(1, 1));
+  INSERT INTO ZTSVINGrams (rowid, VIN) VALUES (new.Kod, new.VIN || char(1, 1));
 END;
-CREATE VIRTUAL TABLE ZTSRegZnakText USING fts5(RegZnak, content='ZTS', content_rowid='Kod', tokenize='trigram');
-CREATE TRIGGER ZTS_RegZnakText_Insert AFTER INSERT ON ZTS BEGIN
-  INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak);
+CREATE VIRTUAL TABLE ZTSRegZnakGrams USING fts5(RegZnak, content='', tokenize='trigram');
+CREATE TRIGGER ZTS_RegZnakGrams_Insert AFTER INSERT ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakGrams (rowid, RegZnak) VALUES (new.Kod, new.RegZnak || char(1, 1));
 END;
-CREATE TRIGGER ZTS_RegZnakText_Delete AFTER DELETE ON ZTS BEGIN
-  INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak);
+CREATE TRIGGER ZTS_RegZnakGrams_Delete AFTER DELETE ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakGrams (ZTSRegZnakGrams, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak || char(1, 1));
 END;
-CREATE TRIGGER ZTS_RegZnakText_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN
-  INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak);
-  INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak);
+CREATE TRIGGER ZTS_RegZnakGrams_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN
+  INSERT INTO ZTSRegZnakGrams (ZTSRegZnakGrams, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak || char(1, 1));
+  INSERT INTO ZTSRegZnakGrams (rowid, RegZnak) VALUES (new.Kod, new.RegZnak || char(1, 1));
 END;
 CREATE INDEX Lica_Contract ON Lica (VidDog, DogStrah);
 CREATE INDEX BSOList_Free ON BSOList (VidDog, Isp, Del);

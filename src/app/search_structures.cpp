@@ -11,7 +11,8 @@ namespace {
 
 // One piece a database made before it lacks: present when its column (Column) or its
 // sqlite_master entry (Entry) exists. The statements are those of data/schema.sql; a test
-// compares a database given them with a fresh one.
+// compares a database given them with a fresh one. The text indexes replace those of an
+// earlier form (the texts without the two U+0001 after them, read from the table itself).
 struct Piece {
     enum Kind { Column, Entry } kind;
     const char* table; // of a Column
@@ -41,26 +42,38 @@ const std::vector<Piece>& pieces()
     {Piece::Entry, "", "ZTS_RegZnakOrder", {
         R"sql(CREATE INDEX ZTS_RegZnakOrder ON ZTS (RegZnakOrder))sql",
     }},
-    {Piece::Entry, "", "KontragentFIOText", {
-        R"sql(CREATE VIRTUAL TABLE KontragentFIOText USING fts5(FIO, content='Kontragent', content_rowid='Kod', tokenize='trigram'))sql",
-        R"sql(CREATE TRIGGER Kontragent_FIOText_Insert AFTER INSERT ON Kontragent BEGIN INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO); END)sql",
-        R"sql(CREATE TRIGGER Kontragent_FIOText_Delete AFTER DELETE ON Kontragent BEGIN INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO); END)sql",
-        R"sql(CREATE TRIGGER Kontragent_FIOText_Update AFTER UPDATE OF FIO ON Kontragent BEGIN INSERT INTO KontragentFIOText (KontragentFIOText, rowid, FIO) VALUES ('delete', old.Kod, old.FIO); INSERT INTO KontragentFIOText (rowid, FIO) VALUES (new.Kod, new.FIO); END)sql",
-        R"sql(INSERT INTO KontragentFIOText (KontragentFIOText) VALUES ('rebuild'))sql",
+    {Piece::Entry, "", "KontragentFIOGrams", {
+        R"sql(DROP TRIGGER IF EXISTS Kontragent_FIOText_Insert)sql",
+        R"sql(DROP TRIGGER IF EXISTS Kontragent_FIOText_Delete)sql",
+        R"sql(DROP TRIGGER IF EXISTS Kontragent_FIOText_Update)sql",
+        R"sql(DROP TABLE IF EXISTS KontragentFIOText)sql",
+        R"sql(CREATE VIRTUAL TABLE KontragentFIOGrams USING fts5(FIO, content='', tokenize='trigram'))sql",
+        R"sql(CREATE TRIGGER Kontragent_FIOGrams_Insert AFTER INSERT ON Kontragent BEGIN INSERT INTO KontragentFIOGrams (rowid, FIO) VALUES (new.Kod, new.FIO || char(1, 1)); END)sql",
+        R"sql(CREATE TRIGGER Kontragent_FIOGrams_Delete AFTER DELETE ON Kontragent BEGIN INSERT INTO KontragentFIOGrams (KontragentFIOGrams, rowid, FIO) VALUES ('delete', old.Kod, old.FIO || char(1, 1)); END)sql",
+        R"sql(CREATE TRIGGER Kontragent_FIOGrams_Update AFTER UPDATE OF FIO ON Kontragent BEGIN INSERT INTO KontragentFIOGrams (KontragentFIOGrams, rowid, FIO) VALUES ('delete', old.Kod, old.FIO || char(1, 1)); INSERT INTO KontragentFIOGrams (rowid, FIO) VALUES (new.Kod, new.FIO || char(1, 1)); END)sql",
+        R"sql(INSERT INTO KontragentFIOGrams (rowid, FIO) SELECT Kod, FIO || char(1, 1) FROM Kontragent)sql",
     }},
-    {Piece::Entry, "", "ZTSVINText", {
-        R"sql(CREATE VIRTUAL TABLE ZTSVINText USING fts5(VIN, content='ZTS', content_rowid='Kod', tokenize='trigram'))sql",
-        R"sql(CREATE TRIGGER ZTS_VINText_Insert AFTER INSERT ON ZTS BEGIN INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN); END)sql",
-        R"sql(CREATE TRIGGER ZTS_VINText_Delete AFTER DELETE ON ZTS BEGIN INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN); END)sql",
-        R"sql(CREATE TRIGGER ZTS_VINText_Update AFTER UPDATE OF VIN ON ZTS BEGIN INSERT INTO ZTSVINText (ZTSVINText, rowid, VIN) VALUES ('delete', old.Kod, old.VIN); INSERT INTO ZTSVINText (rowid, VIN) VALUES (new.Kod, new.VIN); END)sql",
-        R"sql(INSERT INTO ZTSVINText (ZTSVINText) VALUES ('rebuild'))sql",
+    {Piece::Entry, "", "ZTSVINGrams", {
+        R"sql(DROP TRIGGER IF EXISTS ZTS_VINText_Insert)sql",
+        R"sql(DROP TRIGGER IF EXISTS ZTS_VINText_Delete)sql",
+        R"sql(DROP TRIGGER IF EXISTS ZTS_VINText_Update)sql",
+        R"sql(DROP TABLE IF EXISTS ZTSVINText)sql",
+        R"sql(CREATE VIRTUAL TABLE ZTSVINGrams USING fts5(VIN, content='', tokenize='trigram'))sql",
+        R"sql(CREATE TRIGGER ZTS_VINGrams_Insert AFTER INSERT ON ZTS BEGIN INSERT INTO ZTSVINGrams (rowid, VIN) VALUES (new.Kod, new.VIN || char(1, 1)); END)sql",
+        R"sql(CREATE TRIGGER ZTS_VINGrams_Delete AFTER DELETE ON ZTS BEGIN INSERT INTO ZTSVINGrams (ZTSVINGrams, rowid, VIN) VALUES ('delete', old.Kod, old.VIN || char(1, 1)); END)sql",
+        R"sql(CREATE TRIGGER ZTS_VINGrams_Update AFTER UPDATE OF VIN ON ZTS BEGIN INSERT INTO ZTSVINGrams (ZTSVINGrams, rowid, VIN) VALUES ('delete', old.Kod, old.VIN || char(1, 1)); INSERT INTO ZTSVINGrams (rowid, VIN) VALUES (new.Kod, new.VIN || char(1, 1)); END)sql",
+        R"sql(INSERT INTO ZTSVINGrams (rowid, VIN) SELECT Kod, VIN || char(1, 1) FROM ZTS)sql",
     }},
-    {Piece::Entry, "", "ZTSRegZnakText", {
-        R"sql(CREATE VIRTUAL TABLE ZTSRegZnakText USING fts5(RegZnak, content='ZTS', content_rowid='Kod', tokenize='trigram'))sql",
-        R"sql(CREATE TRIGGER ZTS_RegZnakText_Insert AFTER INSERT ON ZTS BEGIN INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak); END)sql",
-        R"sql(CREATE TRIGGER ZTS_RegZnakText_Delete AFTER DELETE ON ZTS BEGIN INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak); END)sql",
-        R"sql(CREATE TRIGGER ZTS_RegZnakText_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN INSERT INTO ZTSRegZnakText (ZTSRegZnakText, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak); INSERT INTO ZTSRegZnakText (rowid, RegZnak) VALUES (new.Kod, new.RegZnak); END)sql",
-        R"sql(INSERT INTO ZTSRegZnakText (ZTSRegZnakText) VALUES ('rebuild'))sql",
+    {Piece::Entry, "", "ZTSRegZnakGrams", {
+        R"sql(DROP TRIGGER IF EXISTS ZTS_RegZnakText_Insert)sql",
+        R"sql(DROP TRIGGER IF EXISTS ZTS_RegZnakText_Delete)sql",
+        R"sql(DROP TRIGGER IF EXISTS ZTS_RegZnakText_Update)sql",
+        R"sql(DROP TABLE IF EXISTS ZTSRegZnakText)sql",
+        R"sql(CREATE VIRTUAL TABLE ZTSRegZnakGrams USING fts5(RegZnak, content='', tokenize='trigram'))sql",
+        R"sql(CREATE TRIGGER ZTS_RegZnakGrams_Insert AFTER INSERT ON ZTS BEGIN INSERT INTO ZTSRegZnakGrams (rowid, RegZnak) VALUES (new.Kod, new.RegZnak || char(1, 1)); END)sql",
+        R"sql(CREATE TRIGGER ZTS_RegZnakGrams_Delete AFTER DELETE ON ZTS BEGIN INSERT INTO ZTSRegZnakGrams (ZTSRegZnakGrams, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak || char(1, 1)); END)sql",
+        R"sql(CREATE TRIGGER ZTS_RegZnakGrams_Update AFTER UPDATE OF RegZnak ON ZTS BEGIN INSERT INTO ZTSRegZnakGrams (ZTSRegZnakGrams, rowid, RegZnak) VALUES ('delete', old.Kod, old.RegZnak || char(1, 1)); INSERT INTO ZTSRegZnakGrams (rowid, RegZnak) VALUES (new.Kod, new.RegZnak || char(1, 1)); END)sql",
+        R"sql(INSERT INTO ZTSRegZnakGrams (rowid, RegZnak) SELECT Kod, RegZnak || char(1, 1) FROM ZTS)sql",
     }},
     {Piece::Entry, "", "BSOList_Num", {
         R"sql(CREATE INDEX BSOList_Num ON BSOList (Num))sql",

@@ -357,7 +357,7 @@ bool bareHas(const QString& name)
 void BM_SearchBareSql(benchmark::State& state)
 {
     const QStringList s = steps(QString::fromUtf8(kWords[state.range(0)]));
-    const bool text = bareHas(QStringLiteral("KontragentFIOText"));
+    const bool text = bareHas(QStringLiteral("KontragentFIOGrams"));
     // Sorted, as the dataset sorts: all rows by the indexed key, the matches of a search by
     // the name itself (the dataset folds it with ulower, which this connection lacks).
     const QString all = !state.range(1) ? QStringLiteral(" ORDER BY rowid")
@@ -373,7 +373,7 @@ void BM_SearchBareSql(benchmark::State& state)
         } else {
             const bool indexed = text && t.size() >= 3;
             const QString where = indexed
-                ? QStringLiteral(" WHERE rowid IN (SELECT rowid FROM KontragentFIOText WHERE KontragentFIOText MATCH ?)")
+                ? QStringLiteral(" WHERE rowid IN (SELECT rowid FROM KontragentFIOGrams WHERE KontragentFIOGrams MATCH ?)")
                 : QStringLiteral(" WHERE FIO LIKE ?");
             const QVariant bind = indexed ? QStringLiteral("\"%1\"").arg(t) : QStringLiteral("%") + t + QStringLiteral("%");
             bareRun(QStringLiteral("SELECT rowid, count(*) OVER () FROM Kontragent") + where + order

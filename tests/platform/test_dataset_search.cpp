@@ -39,7 +39,8 @@ public:
         const QStringList tricky = {
             "Ёжиков Пётр Семёнович", "ЁЖИКОВА ЕЛЕНА", "ежиков", "50% скидки", "5 0 %", "a_b Иванов", "ab",
             "O'Брайен Иван", "\"Ромашка\" ООО", "Élodie Иванова", "élodie", "ÉЛ", "Ил", "ИВ", "ив", "И", "",
-            "Зюзюкин Зиновий", "ЗЮЗЮКИНА", "Їжак Ївга", "їжак", "Ѐлка", "ДЖ", "Яблоков Ян"};
+            "Зюзюкин Зиновий", "ЗЮЗЮКИНА", "Їжак Ївга", "їжак", "Ѐлка", "ДЖ", "Яблоков Ян", "Ъ", "Щукин Щ",
+            "Цой Ю", "QЪ", "Ъq"};
         conn->execute(QStringLiteral("BEGIN"));
         auto add = [](const QVariant& fio) {
             QSqlQuery q(conn->database());
@@ -131,7 +132,8 @@ TEST_F(SearchFixture, EveryRoadGivesThePlainSearchsRowsOrderAndCount)
 {
     const char* const texts[] = {"и", "И", "ив", "Ив", "иванов", "ИВАНОВА", "ё", "Ё", "ёж", "ЁЖИК", "е", "%", "_", "'",
                                  "\"", "% с", "a_b", "é", "É", "ÉЛ", "ї", "Їжак", "ѐ", "Зю", "зюзюкин", "ов",
-                                 "ян", "Александр", "нет такого", "ДЖ", "0 %"};
+                                 "ян", "Александр", "нет такого", "ДЖ", "0 %", "ъ", "Ъ", "щ", "Щ", "ю", "й", "ий", "ин", "q",
+                                 "qъ", "ъq", "ц", "ж", "а", "ал", "н", " ", "и ", " щ"};
     for (bool sorted : {false, true}) {
         for (const char* typed : texts) {
             const QString text = QString::fromUtf8(typed);
@@ -287,6 +289,41 @@ TEST_F(SearchFixture, ARowDeletedAtAPlaceFoundByCountingLeavesTheRowsAroundInOrd
     for (size_t p = at + 440; p < at + 620; ++p)
         EXPECT_EQ(ds.valueAt(int(p), QStringLiteral("Kod")).toLongLong(), all[p]) << "at " << p;
     EXPECT_EQ(ds.recordCount(), int(all.size()));
+}
+
+TEST_F(SearchFixture, AShortPartFollowsEveryWriteOfTheRows)
+{
+    // A part of one letter found in no row, then in a row written by another workstation,
+    // changed, and deleted: the index's terms follow each write.
+    const auto shown = [](const QString& text) {
+        Dataset ds(conn);
+        ds.setTableName(QStringLiteral("Kontragent"));
+        ds.open();
+        ds.setFilter(Filter::contains(QStringLiteral("FIO"), text));
+        QStringList names;
+        for (ds.first(); !ds.eof(); ds.next())
+            names << ds.asString(QStringLiteral("FIO"));
+        return names;
+    };
+    const QString letter = QStringLiteral("ў");
+    EXPECT_EQ(shown(letter), QStringList{});
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+        other.setDatabaseName(conn->path());
+        ASSERT_TRUE(other.open());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Kontragent (FIO) VALUES ('Ў')")));
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    EXPECT_EQ(shown(letter), QStringList{QStringLiteral("Ў")});
+    conn->execute(QStringLiteral("UPDATE Kontragent SET FIO = 'Кўр' WHERE FIO = 'Ў'"));
+    EXPECT_EQ(shown(letter), QStringList{QStringLiteral("Кўр")});
+    EXPECT_EQ(shown(QStringLiteral("ўр")), QStringList{QStringLiteral("Кўр")});
+    EXPECT_EQ(shown(QStringLiteral("кў")), QStringList{QStringLiteral("Кўр")});
+    conn->execute(QStringLiteral("DELETE FROM Kontragent WHERE FIO = 'Кўр'"));
+    EXPECT_EQ(shown(letter), QStringList{});
 }
 
 } // namespace

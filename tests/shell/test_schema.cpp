@@ -387,11 +387,11 @@ TEST(SchemaFile, VehiclesSortByVinAndPlateInLowerCaseThroughTheirIndexes)
 
 TEST(SchemaFile, NameSearchIndexFollowsEveryWrite)
 {
-    // The search by a part of the name reads KontragentFIOText, which triggers keep for any
+    // The search by a part of the name reads KontragentFIOGrams, which triggers keep for any
     // writer (the sqlite3 shell, the generator, the program).
     DbCopy copy;
     auto found = [&](const char* part) {
-        return copy.count(QStringLiteral("SELECT count(*) FROM KontragentFIOText WHERE KontragentFIOText MATCH ?"),
+        return copy.count(QStringLiteral("SELECT count(*) FROM KontragentFIOGrams WHERE KontragentFIOGrams MATCH ?"),
                           {QStringLiteral("\"%1\"").arg(QString::fromUtf8(part))});
     };
     ASSERT_TRUE(copy.exec("INSERT INTO Kontragent (FIO) VALUES ('Зюзюкин Пётр')"));

@@ -178,12 +178,19 @@ TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
     // The database as the version before made it: no sorting key of the name, no text
     // indexes, no index of blanks by number, with rows of its own.
     for (const char* sql :
-         {"DROP TRIGGER Kontragent_FIOText_Insert", "DROP TRIGGER Kontragent_FIOText_Delete",
-          "DROP TRIGGER Kontragent_FIOText_Update", "DROP TRIGGER ZTS_VINText_Insert", "DROP TRIGGER ZTS_VINText_Delete",
-          "DROP TRIGGER ZTS_VINText_Update", "DROP TRIGGER ZTS_RegZnakText_Insert", "DROP TRIGGER ZTS_RegZnakText_Delete",
-          "DROP TRIGGER ZTS_RegZnakText_Update", "DROP TABLE KontragentFIOText", "DROP TABLE ZTSVINText",
-          "DROP TABLE ZTSRegZnakText", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num",
+         {"DROP TRIGGER Kontragent_FIOGrams_Insert", "DROP TRIGGER Kontragent_FIOGrams_Delete",
+          "DROP TRIGGER Kontragent_FIOGrams_Update", "DROP TRIGGER ZTS_VINGrams_Insert", "DROP TRIGGER ZTS_VINGrams_Delete",
+          "DROP TRIGGER ZTS_VINGrams_Update", "DROP TRIGGER ZTS_RegZnakGrams_Insert", "DROP TRIGGER ZTS_RegZnakGrams_Delete",
+          "DROP TRIGGER ZTS_RegZnakGrams_Update", "DROP TABLE KontragentFIOGrams", "DROP TABLE ZTSVINGrams",
+          "DROP TABLE ZTSRegZnakGrams", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num",
           "DROP INDEX ZTS_VINOrder", "DROP INDEX ZTS_RegZnakOrder"})
+        db.execute(QString::fromUtf8(sql));
+    // The plates' text index of the form before: the texts read from the table itself, without
+    // the marks after them that let a part of one or two characters be found.
+    for (const char* sql :
+         {"CREATE VIRTUAL TABLE ZTSRegZnakText USING fts5(RegZnak, content='ZTS', content_rowid='Kod', tokenize='trigram')",
+          "CREATE TRIGGER ZTS_RegZnakText_Insert AFTER INSERT ON ZTS BEGIN INSERT INTO ZTSRegZnakText (rowid, RegZnak) "
+          "VALUES (new.Kod, new.RegZnak); END"})
         db.execute(QString::fromUtf8(sql));
     // Virtual generated columns take no room in the rows: without their definitions the
     // tables are the ones the version before made.
@@ -231,7 +238,8 @@ TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
     for (const Case c : {Case{"Kontragent", "FIO", "ёжик", false}, Case{"Kontragent", "FIO", "ЁЖИК", true},
                          Case{"Kontragent", "FIO", "'", true}, Case{"Kontragent", "FIO", "% «", false},
                          Case{"Kontragent", "FIO", "и", true}, Case{"ZTS", "VIN", "xta2109", false},
-                         Case{"ZTS", "RegZnak", "ZZZ1", true}, Case{"ZTS", "VIN", "x", true}}) {
+                         Case{"ZTS", "RegZnak", "ZZZ1", true}, Case{"ZTS", "VIN", "x", true},
+                         Case{"ZTS", "RegZnak", "1", false}, Case{"Kontragent", "FIO", "н", false}}) {
         SCOPED_TRACE(c.text);
         QList<QStringList> found;
         for (vlt::data::Connection* conn : {&db, &fresh}) {

@@ -682,13 +682,26 @@ const TableInfo& Connection::tableInfo(const QString& table)
             info.leadingIndexes.insert(il.value(1).toString().toLower(), il.value(0).toString());
 
     QSqlQuery t = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%fts5%trigram%' "
-                                     "AND name LIKE :t || '%Text'"),
+                                     "AND name LIKE :t || '%Grams'"),
                       {{QStringLiteral("t"), table}});
     while (t.next()) {
         const QString index = t.value(0).toString();
-        const int i = info.indexOf(index.mid(table.size(), index.size() - table.size() - 4));
+        const int i = info.indexOf(index.mid(table.size(), index.size() - table.size() - 5));
         if (i >= 0)
             info.textIndexes.insert(info.columns[i].name.toLower(), index);
+    }
+    t.finish();
+    // Each index's terms, read for a part too short to match: a table of this connection
+    // alone, so a database another version opens is left as it was.
+    for (auto it = info.textIndexes.cbegin(); it != info.textIndexes.cend(); ++it) {
+        const QString terms = it.value() + QStringLiteral("Terms");
+        try {
+            run(QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1 USING fts5vocab(main, %2, instance)")
+                    .arg(quoteName(terms), quoteName(it.value())));
+            info.textTerms.insert(it.key(), terms);
+        } catch (const Error&) {
+            // Without it a short part is looked for by reading the rows.
+        }
     }
 
     QSqlQuery s = run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('table','view') "

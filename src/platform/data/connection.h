@@ -51,9 +51,11 @@ struct TableInfo {
     // Generated columns (not among the columns: nothing writes or lists them), such as the
     // sorting keys <Field>Order that an index serves.
     QStringList generated;
-    // Trigram text indexes (FTS5 tables named <Table><Column>Text over the table's rows): the
-    // lower-case column name and the index table.
+    // Trigram text indexes (FTS5 tables named <Table><Column>Grams over the table's rows, each
+    // text followed by two U+0001): the lower-case column name and the index table.
     QHash<QString, QString> textIndexes;
+    // The same columns and the table of their index's terms (fts5vocab, instance).
+    QHash<QString, QString> textTerms;
     int schemaVersion = -1;
     // Indexes by their first column (lower-case column name -> index name).
     QHash<QString, QString> leadingIndexes;

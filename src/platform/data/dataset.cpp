@@ -267,6 +267,19 @@ QString phrase(const QString& text)
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// The text index folds case as the text does here, character for character, for Latin and
+// Cyrillic letters and the signs among them; a part of other letters, or whose lower case is
+// longer, is looked for by reading the rows.
+bool foldsAsTheIndex(const QString& text)
+{
+    if (text.isEmpty() || text.toLower().size() != text.size())
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && (u < 0x180 || (u >= 0x400 && u < 0x460));
+    });
+}
+
 } // namespace
 
 QString Dataset::textIndexSql(const QString& name, const QString& text, QVariantList& binds) const
@@ -321,6 +334,11 @@ TablePages::Source Dataset::pageSource() const
         if (!s.textIndex.isEmpty())
             s.match = phrase(text);
         const FieldRef f = field(name);
+        if (s.textIndex.isEmpty() && f.column >= 0 && conn_ && foldsAsTheIndex(text)) {
+            s.termsTable = conn_->tableInfo(table_).textTerms.value(columns_[f.column].toLower());
+            if (!s.termsTable.isEmpty())
+                s.termsPart = text.toLower();
+        }
         const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
         if (!key.isEmpty() && conn_) {
             s.keyIndex = conn_->tableInfo(table_).leadingIndexes.value(key.toLower());

@@ -196,7 +196,8 @@ public:
     // The text of resultField in the first row the filter shows whose keyField equals key;
     // nothing when no such row. One indexed read for a table: no positions are computed.
     std::optional<QString> shownText(const QString& keyField, const QVariant& key, const QString& resultField) const;
-    // Every row is in memory or among the first read, so positions cost nothing.
+    // Every row is in memory or among the first read, so positions cost nothing (reads the
+    // first rows of a table when they are not read yet).
     bool rowsAtHand() const { return isQuery() ? !paged_ : pages_.complete(); }
 
 signals:

@@ -22,6 +22,9 @@ constexpr int kWindowBefore = 64; // keys read before a place found by counting 
 constexpr int kWindowAfter = 128; // scrolled to it shows the row near its bottom or top)
 constexpr int kWindowReach = 4096; // a view scrolling this far from the run extends it
 constexpr int kMarkStep = 16384;  // rows between two marks of an indexed order
+// Places of a short part's terms read at most: past this the part is common, and a walk in
+// the listed order fills a page at once (a part in one row of 32 or more).
+constexpr int kRarePlaces = 32768;
 
 QString placeholders(int n)
 {
@@ -101,6 +104,7 @@ void TablePages::reset()
     keys_.reset();
     window_.reset();
     count_.reset();
+    rare_.reset();
     cache_.clear();
 }
 
@@ -230,6 +234,9 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
     // folded text of every row in a fraction of the table's pages: read in its order, it
     // stops at the page; in the table's order a walk of the first rows goes first, as
     // common parts fill the page there at once.
+    const auto head = [limit](const std::vector<qint64>& keys) {
+        return std::vector<qint64>(keys.begin(), keys.begin() + std::min(keys.size(), size_t(limit)));
+    };
     if (s.textIndex.isEmpty() && !s.keyIndex.isEmpty() && (s.orderIndexed || s.rowidOrder)) {
         if (s.rowidOrder) {
             std::vector<qint64> keys = keysOf(
@@ -241,11 +248,57 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
             if (int(keys.size()) == limit)
                 return keys;
         }
+        // A walk that did not fill the page: a rare part, whose terms name its rows.
+        if (const std::vector<qint64>* rare = rareKeys(s))
+            return head(*rare);
         return keysOf(QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(quoteName(table_), quoteName(s.keyIndex))
                           + s.keyWhere + s.order + tail,
                       s.keyBinds);
     }
+    if (const std::vector<qint64>* rare = rareKeys(s))
+        return head(*rare);
     return keysOf(QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order + tail, s.binds);
+}
+
+const std::vector<qint64>* TablePages::rareKeys(const Source& s) const
+{
+    if (s.termsTable.isEmpty() || s.plainWhere.isEmpty())
+        return nullptr;
+    if (!rare_) {
+        Rare r;
+        std::vector<qint64> docs;
+        {
+            // The terms that begin with the part, as the index orders them (by their bytes).
+            QSqlQuery& q = select(QStringLiteral("SELECT doc FROM temp.%1 WHERE term >= ? AND term < ? LIMIT ?")
+                                      .arg(quoteName(s.termsTable)),
+                                  {s.termsPart, s.termsPart + QStringLiteral("\U0010FFFF"), kRarePlaces});
+            Finished done{q};
+            while (q.next())
+                docs.push_back(q.value(0).toLongLong());
+        }
+        r.rare = int(docs.size()) < kRarePlaces;
+        if (r.rare && !docs.empty()) {
+            std::sort(docs.begin(), docs.end());
+            docs.erase(std::unique(docs.begin(), docs.end()), docs.end());
+            QByteArray list = "[";
+            for (size_t i = 0; i < docs.size(); ++i) {
+                if (i)
+                    list += ',';
+                list += QByteArray::number(docs[i]);
+            }
+            list += ']';
+            // The rows named are checked by the filter itself (the index folds some letters
+            // the filter keeps apart) and sorted as listed.
+            QVariantList binds{QString::fromLatin1(list)};
+            binds << s.plainBinds;
+            r.keys = keysOf(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) AND (%2)")
+                                    .arg(quoteName(table_), s.plainWhere.mid(7))
+                                + s.order,
+                            binds);
+        }
+        rare_ = std::move(r);
+    }
+    return rare_->rare ? &rare_->keys : nullptr;
 }
 
 int TablePages::countOf(const QString& where, const QVariantList& binds) const
@@ -528,6 +581,11 @@ void TablePages::loadKeys() const
     if (keys_)
         return;
     const Source s = source_();
+    if (const std::vector<qint64>* rare = rareKeys(s)) {
+        keys_ = *rare;
+        count_ = int(keys_->size());
+        return;
+    }
     const bool fromIndex = !s.textIndex.isEmpty() && s.rowidOrder;
     const QString sql = fromIndex
         ? QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ? ORDER BY rowid").arg(quoteName(s.textIndex))
@@ -562,7 +620,9 @@ int TablePages::count() const
         if (stamp && tableCount_ && tableCount_->first == *stamp)
             return *(count_ = tableCount_->second);
     }
-    if (s.textIndex.isEmpty()) {
+    if (const std::vector<qint64>* rare = rareKeys(s)) {
+        count_ = int(rare->size());
+    } else if (s.textIndex.isEmpty()) {
         count_ = countOf(s.where, s.binds);
     } else {
         QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(quoteName(s.textIndex)), {s.match});
@@ -602,7 +662,8 @@ void TablePages::readMore()
 
 bool TablePages::complete() const
 {
-    return headValid_ && headComplete_;
+    ensureHead();
+    return headComplete_;
 }
 
 bool TablePages::exists(int pos) const

@@ -37,6 +37,11 @@ public:
         // holds every row of the table (triggers keep it), so it gives keys and count alone.
         QString textIndex;
         QString match;
+        // A part of one or two characters on a field with a text index: the table of the
+        // index's terms and the part in lower case. Each text is indexed with two U+0001 after
+        // it, so every row that holds the part holds a term that begins with it.
+        QString termsTable;
+        QString termsPart;
         // The columns the predicate reads, when all are the table's own; empty otherwise.
         QStringList filterColumns;
         // The filter is one contains() on a field whose folded sorting key has an index: the
@@ -78,7 +83,7 @@ public:
     // The place of a key when it is among the first rows and no keys are read yet.
     std::optional<int> placeInHead(qint64 key) const;
     bool rowExists(qint64 key, bool honourFilter) const;
-    // Every row is among the first read.
+    // Every row is among the first read (the first rows are read when they are not yet).
     bool complete() const;
     std::optional<int> knownCount() const { return count_; }
     // Rows a view may show without counting a search: all of them when no filter is set
@@ -103,6 +108,9 @@ private:
     std::vector<qint64> filteredKeys(const Source& s, int limit) const;
     std::vector<qint64> keysOf(const QString& sql, const QVariantList& binds) const;
     int countOf(const QString& where, const QVariantList& binds) const;
+    // Every row of a rare short part in the listed order, from the terms that begin with it;
+    // nothing when the part is common (its terms hold many places) or no terms serve it.
+    const std::vector<qint64>* rareKeys(const Source& s) const;
     void loadKeys() const;
     // Places found without every key: in an order an index serves, a row's place is the
     // count of the rows before it, and the rows around it are read from it both ways.
@@ -159,6 +167,11 @@ private:
     // The count of every row of the table, true while the connection's stamp stays.
     mutable std::optional<std::pair<Connection::ChangeStamp, int>> tableCount_;
     mutable std::optional<Marks> marks_;
+    struct Rare {
+        bool rare = false;
+        std::vector<qint64> keys;
+    };
+    mutable std::optional<Rare> rare_; // tried for the current source
     mutable QHash<qint64, Row> cache_;
 };
 

@@ -43,6 +43,14 @@ void DBLookupCombo::setListSource(Dataset* list, const QString& keyField, const 
     list_ = list;
     keyField_ = keyField;
     listField_ = listField;
+    // Told of a change of rows before the model is: a list not in use whose rows are no longer
+    // at hand (a search of a shared big table) leaves the combo first, so that the model's
+    // reset asks for no count of them.
+    if (list)
+        connect(list, &Dataset::rowsChanged, this, guarded([this] {
+            if (whole_ && !inUse_ && list_->isActive() && !list_->rowsAtHand())
+                setWhole(false);
+        }));
     auto* old = model_;
     model_ = new DatasetModel(list, models_);
     model_->setColumns({{listField, {}, {}}});
