@@ -13,9 +13,13 @@
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using vlt::data::Dataset;
 using vlt::data::Filter;
@@ -250,6 +254,40 @@ TEST_F(ControlsFixture, LookupKeyMovesTheListRowForEveryWayOfSettingIt)
     combo.setKeyValue(3);
     EXPECT_EQ(keys.count(), 0) << "the same key again changes nothing";
     EXPECT_EQ(kbm->asInt(QStringLiteral("Kod")), 3) << "but puts the list back on it";
+}
+
+TEST_F(ControlsFixture, ClosedLookupLetsGoOfASharedListWhoseRowsAreNoLongerAtHand)
+{
+    // A list window searches the table the look-ups share: a search without matches puts
+    // every row at hand, the next one with many matches does not, and a closed combo must
+    // not hold them (its model's reset would count them all).
+    conn->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                                 "INSERT INTO Kontragent (FIO) SELECT 'Сидоров ' || i FROM n"));
+    kontr->refresh();
+    DBLookupCombo combo;
+    combo.setListSource(kontr.get(), QStringLiteral("Kod"), QStringLiteral("FIO"));
+    combo.setKeyValue(3);
+    kontr->setFilter(Filter::contains(QStringLiteral("FIO"), QStringLiteral("нет такого")));
+    EXPECT_EQ(combo.count(), 0) << "no rows: the whole (empty) list is at hand";
+    std::vector<std::string> counts;
+    sqlite3_trace_v2(
+        conn->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* ctx, void* stmt, void*) -> int {
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
+            if (sql && std::strstr(sql, "count("))
+                static_cast<std::vector<std::string>*>(ctx)->push_back(sql);
+            return 0;
+        },
+        &counts);
+    kontr->setFilter(Filter::contains(QStringLiteral("FIO"), QStringLiteral("Сидоров")));
+    sqlite3_trace_v2(conn->handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(counts, std::vector<std::string>{}) << "the search counted its matches";
+    EXPECT_LE(combo.count(), 1) << "only the key's text, not the hundred rows";
+    EXPECT_EQ(combo.shownText(), QStringLiteral("Сидоров 1"));
+    kontr->clearFilter();
+    combo.showPopup();
+    EXPECT_EQ(combo.count(), 102) << "opened, it lists every row";
+    combo.hidePopup();
 }
 
 TEST_F(ControlsFixture, UnboundLookupStillMovesItsList)
