@@ -90,6 +90,22 @@ void settle()
 
 double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
+// The paints a widget receives while it lives. The events processed after a change paint
+// what changed, as they do for the user: a figure taken through them needs no repaint of its
+// own (which would paint the same again), only the proof that the paint happened.
+struct PaintsSeen : QObject {
+    explicit PaintsSeen(QWidget* w) : widget(w) { w->installEventFilter(this); }
+    ~PaintsSeen() override { widget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+    QWidget* widget;
+    int n = 0;
+};
+
 // The bare SQL runs on a connection of its own, without the program's functions.
 QSqlDatabase& bare()
 {
@@ -275,10 +291,12 @@ void BM_SearchKeystroke(benchmark::State& state)
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
+        const PaintsSeen paints(shown.list->DBGrid1->viewport());
         shown.list->Edit1->setText(s[step]);
         settle();
-        shown.list->DBGrid1->viewport()->repaint();
         const double ms = std::max(0.0, msSince(t) - pause);
+        if (paints.n == 0)
+            state.SkipWithError("the grid was not painted");
         const int longer = s[step].size() >= 3 ? 1 : 0;
         sum[longer] += ms;
         ++n[longer];
@@ -317,6 +335,7 @@ void BM_SearchClear(benchmark::State& state)
         settle();
         shown.list->DBGrid1->viewport()->repaint();
         word = (word + 1) % 2;
+        const PaintsSeen paints(shown.list->DBGrid1->viewport());
         QElapsedTimer t;
         t.start();
         if (erase)
@@ -324,8 +343,9 @@ void BM_SearchClear(benchmark::State& state)
         else
             QTest::mouseClick(shown.list->ResetKey, Qt::LeftButton);
         settle();
-        shown.list->DBGrid1->viewport()->repaint();
         const double ms = std::max(0.0, msSince(t) - pause);
+        if (paints.n == 0)
+            state.SkipWithError("the grid was not painted");
         longest = std::max(longest, ms);
         state.SetIterationTime(ms / 1000);
     }

@@ -108,6 +108,27 @@ void lowerInto(sqlite3_value* v, std::string& out)
 
 void freeText(void* p) { delete static_cast<std::string*>(p); }
 
+// The text holds nothing that folding changes: ASCII but A-Z, and the lower-case basic
+// Cyrillic letters (a folded sorting key, as a rule).
+bool foldsToItself(const unsigned char* s, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            if (c >= 'A' && c <= 'Z')
+                return false;
+            continue;
+        }
+        if (i + 1 >= n)
+            return false;
+        const unsigned char d = s[i + 1];
+        if (!((c == 0xD0 && d >= 0xB0 && d <= 0xBF) || (c == 0xD1 && d >= 0x80 && d <= 0x9F)))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 // ucontains(text, part): instr(ulower(text), ulower(part)) > 0 in one pass per row, the part
 // folded once per statement. NULL when either is NULL, like instr.
 void ucontainsFn(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -128,6 +149,19 @@ void ucontainsFn(sqlite3_context* ctx, int, sqlite3_value** argv)
             lowerInto(argv[1], once);
             part = &once;
         }
+    }
+    // The folded part found in the text as it stands is found in the folded text too (folding
+    // keeps lower-case letters); a text folding does not change needs no folded copy.
+    const auto* bytes = sqlite3_value_text(argv[0]);
+    const int n = sqlite3_value_bytes(argv[0]);
+    const std::string_view raw(reinterpret_cast<const char*>(bytes), size_t(n));
+    if (raw.find(*part) != std::string_view::npos) {
+        sqlite3_result_int(ctx, 1);
+        return;
+    }
+    if (foldsToItself(bytes, n)) {
+        sqlite3_result_int(ctx, 0);
+        return;
     }
     thread_local std::string text;
     lowerInto(argv[0], text);
@@ -648,7 +682,21 @@ bool Connection::hasTable(const QString& table)
 
 const TableInfo& Connection::tableInfo(const QString& table)
 {
-    const int version = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+    // Asked for at every read of a table's rows: the statement is prepared once.
+    int version = -1;
+    if (sqlite3* h = isOpen() ? handle() : nullptr) {
+        sqlite3_stmt*& st = commands_["PRAGMA schema_version"];
+        if (st || sqlite3_prepare_v2(h, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK) {
+            if (sqlite3_step(st) == SQLITE_ROW)
+                version = sqlite3_column_int(st, 0);
+            sqlite3_reset(st);
+        } else {
+            sqlite3_finalize(st);
+            commands_.remove("PRAGMA schema_version");
+        }
+    }
+    if (version < 0)
+        version = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
     const QString key = table.toLower();
     auto it = tables_.find(key);
     if (it != tables_.end() && it->schemaVersion == version)

@@ -25,6 +25,9 @@ constexpr int kMarkStep = 16384;  // rows between two marks of an indexed order
 // Places of a short part's terms read at most: past this the part is common, and a walk in
 // the listed order fills a page at once (a part in one row of 32 or more).
 constexpr int kRarePlaces = 32768;
+// Rows of a rare part sorted by their keys at most (each computes its key): past this a read of
+// the key's index in order is quicker.
+constexpr int kRareSorted = 2048;
 
 QString placeholders(int n)
 {
@@ -190,6 +193,7 @@ void TablePages::readHead() const
         fetchRows(missing);
     }
     head_ = std::move(keys);
+    headFiltered_ = !s.where.isEmpty();
     headValid_ = true;
     headComplete_ = int(head_.size()) < limit;
     if (headComplete_)
@@ -234,9 +238,6 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
     // folded text of every row in a fraction of the table's pages: read in its order, it
     // stops at the page; in the table's order a walk of the first rows goes first, as
     // common parts fill the page there at once.
-    const auto head = [limit](const std::vector<qint64>& keys) {
-        return std::vector<qint64>(keys.begin(), keys.begin() + std::min(keys.size(), size_t(limit)));
-    };
     if (s.textIndex.isEmpty() && !s.keyIndex.isEmpty() && (s.orderIndexed || s.rowidOrder)) {
         if (s.rowidOrder) {
             std::vector<qint64> keys = keysOf(
@@ -248,19 +249,20 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
             if (int(keys.size()) == limit)
                 return keys;
         }
-        // A walk that did not fill the page: a rare part, whose terms name its rows.
-        if (const std::vector<qint64>* rare = rareKeys(s))
-            return head(*rare);
+        // A walk that did not fill the page: a rare part, whose terms name its rows. Sorted,
+        // each row named costs its sorting key, so many of them are left to the key's index.
+        if (const Rare* r = rareRows(s); r && (s.rowidOrder || r->candidates <= kRareSorted))
+            return rareKeys(s, *r, limit);
         return keysOf(QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(quoteName(table_), quoteName(s.keyIndex))
                           + s.keyWhere + s.order + tail,
                       s.keyBinds);
     }
-    if (const std::vector<qint64>* rare = rareKeys(s))
-        return head(*rare);
+    if (const Rare* r = rareRows(s))
+        return rareKeys(s, *r, limit);
     return keysOf(QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order + tail, s.binds);
 }
 
-const std::vector<qint64>* TablePages::rareKeys(const Source& s) const
+const TablePages::Rare* TablePages::rareRows(const Source& s) const
 {
     if (s.termsTable.isEmpty() || s.plainWhere.isEmpty())
         return nullptr;
@@ -277,28 +279,37 @@ const std::vector<qint64>* TablePages::rareKeys(const Source& s) const
                 docs.push_back(q.value(0).toLongLong());
         }
         r.rare = int(docs.size()) < kRarePlaces;
-        if (r.rare && !docs.empty()) {
-            std::sort(docs.begin(), docs.end());
-            docs.erase(std::unique(docs.begin(), docs.end()), docs.end());
-            QByteArray list = "[";
-            for (size_t i = 0; i < docs.size(); ++i) {
-                if (i)
-                    list += ',';
-                list += QByteArray::number(docs[i]);
-            }
-            list += ']';
-            // The rows named are checked by the filter itself (the index folds some letters
-            // the filter keeps apart) and sorted as listed.
-            QVariantList binds{QString::fromLatin1(list)};
-            binds << s.plainBinds;
-            r.keys = keysOf(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) AND (%2)")
-                                    .arg(quoteName(table_), s.plainWhere.mid(7))
-                                + s.order,
-                            binds);
+        std::sort(docs.begin(), docs.end());
+        docs.erase(std::unique(docs.begin(), docs.end()), docs.end());
+        r.candidates = int(docs.size());
+        QByteArray list = "[";
+        for (size_t i = 0; i < docs.size(); ++i) {
+            if (i)
+                list += ',';
+            list += QByteArray::number(docs[i]);
         }
+        r.list = QString::fromLatin1(list + ']');
         rare_ = std::move(r);
     }
-    return rare_->rare ? &rare_->keys : nullptr;
+    return rare_->rare ? &*rare_ : nullptr;
+}
+
+std::vector<qint64> TablePages::rareKeys(const Source& s, const Rare& r, std::optional<int> limit) const
+{
+    if (!limit && r.keys)
+        return *r.keys;
+    // The rows named are checked by the filter itself (the index folds some letters the
+    // filter keeps apart) and sorted as listed.
+    QVariantList binds{r.list};
+    binds << s.plainBinds;
+    std::vector<qint64> keys =
+        keysOf(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) AND (%2)")
+                       .arg(quoteName(table_), s.plainWhere.mid(7))
+                   + s.order + (limit ? QStringLiteral(" LIMIT %1").arg(*limit) : QString()),
+               binds);
+    if (!limit || int(keys.size()) < *limit)
+        r.keys = keys;
+    return keys;
 }
 
 int TablePages::countOf(const QString& where, const QVariantList& binds) const
@@ -581,8 +592,8 @@ void TablePages::loadKeys() const
     if (keys_)
         return;
     const Source s = source_();
-    if (const std::vector<qint64>* rare = rareKeys(s)) {
-        keys_ = *rare;
+    if (const Rare* r = rareRows(s)) {
+        keys_ = rareKeys(s, *r, std::nullopt);
         count_ = int(keys_->size());
         return;
     }
@@ -620,8 +631,15 @@ int TablePages::count() const
         if (stamp && tableCount_ && tableCount_->first == *stamp)
             return *(count_ = tableCount_->second);
     }
-    if (const std::vector<qint64>* rare = rareKeys(s)) {
-        count_ = int(rare->size());
+    if (const Rare* r = rareRows(s)) {
+        if (r->keys) {
+            count_ = int(r->keys->size());
+        } else {
+            QVariantList binds{r->list};
+            binds << s.plainBinds;
+            count_ = countOf(QStringLiteral(" WHERE rowid IN (SELECT value FROM json_each(?)) AND (%1)").arg(s.plainWhere.mid(7)),
+                             binds);
+        }
     } else if (s.textIndex.isEmpty()) {
         count_ = countOf(s.where, s.binds);
     } else {
@@ -641,7 +659,8 @@ int TablePages::rowsKnown() const
     if (count_)
         return *count_;
     ensureHead();
-    if (headComplete_ || source_().where.isEmpty())
+    // A view asks at every cell it lays out: the filter is the one the head was read with.
+    if (headComplete_ || !headFiltered_)
         return count();
     return int(head_.size());
 }

@@ -108,9 +108,18 @@ private:
     std::vector<qint64> filteredKeys(const Source& s, int limit) const;
     std::vector<qint64> keysOf(const QString& sql, const QVariantList& binds) const;
     int countOf(const QString& where, const QVariantList& binds) const;
-    // Every row of a rare short part in the listed order, from the terms that begin with it;
-    // nothing when the part is common (its terms hold many places) or no terms serve it.
-    const std::vector<qint64>* rareKeys(const Source& s) const;
+    // The rows that may hold a rare short part (every row that holds it is among them, from
+    // the terms that begin with it); nothing when the part is common (its terms hold many
+    // places) or no terms serve it.
+    struct Rare {
+        bool rare = false;
+        int candidates = 0;
+        QString list; // their keys as a JSON array
+        mutable std::optional<std::vector<qint64>> keys; // every one that matches, once read
+    };
+    const Rare* rareRows(const Source& s) const;
+    // Those that match, in the listed order; the first limit of them when given.
+    std::vector<qint64> rareKeys(const Source& s, const Rare& r, std::optional<int> limit) const;
     void loadKeys() const;
     // Places found without every key: in an order an index serves, a row's place is the
     // count of the rows before it, and the rows around it are read from it both ways.
@@ -155,6 +164,7 @@ private:
     mutable std::vector<qint64> head_; // keys of the first rows in order
     mutable bool headValid_ = false;
     mutable bool headComplete_ = false;
+    mutable bool headFiltered_ = false; // the head was read under a filter
     int headLimit_ = 0; // rows the head reads; grows by readMore()
     mutable std::optional<std::vector<qint64>> keys_;
     // A run of keys in order from a place found by counting (no keys_ read).
@@ -167,10 +177,6 @@ private:
     // The count of every row of the table, true while the connection's stamp stays.
     mutable std::optional<std::pair<Connection::ChangeStamp, int>> tableCount_;
     mutable std::optional<Marks> marks_;
-    struct Rare {
-        bool rare = false;
-        std::vector<qint64> keys;
-    };
     mutable std::optional<Rare> rare_; // tried for the current source
     mutable QHash<qint64, Row> cache_;
 };
