@@ -288,6 +288,7 @@ void BM_SearchKeystroke(benchmark::State& state)
     // Parts of three characters or more go through the text index, shorter ones read the rows.
     double sum[2] = {0, 0};
     int n[2] = {0, 0};
+    double longest = 0;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
@@ -298,6 +299,7 @@ void BM_SearchKeystroke(benchmark::State& state)
         if (paints.n == 0)
             state.SkipWithError("the grid was not painted");
         const int longer = s[step].size() >= 3 ? 1 : 0;
+        longest = std::max(longest, ms);
         sum[longer] += ms;
         ++n[longer];
         step = (step + 1) % int(s.size());
@@ -306,6 +308,7 @@ void BM_SearchKeystroke(benchmark::State& state)
     state.counters["pause_ms"] = pause;
     state.counters["under3_ms"] = n[0] ? sum[0] / n[0] : 0;
     state.counters["from3_ms"] = n[1] ? sum[1] / n[1] : 0;
+    state.counters["max_ms"] = longest;
     state.SetLabel(QStringLiteral("%1, %2%3")
                        .arg(QString::fromUtf8(kListNames[which]), QString::fromUtf8(words[state.range(1)]),
                             state.range(2) ? QStringLiteral(", sorted") : QString())

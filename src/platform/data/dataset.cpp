@@ -344,6 +344,8 @@ TablePages::Source Dataset::pageSource() const
             s.keyIndex = conn_->tableInfo(table_).leadingIndexes.value(key.toLower());
             s.keyWhere = QStringLiteral(" WHERE ucontains(%1.%2, ?)").arg(quoteName(table_), quoteName(key));
             s.keyBinds << text;
+            s.keyOrdered = sort_.size() == 1
+                && sort_[0].simplified().section(QLatin1Char(' '), 0, 0).compare(name, Qt::CaseInsensitive) == 0;
         }
     }
     for (const QString& name : filter_.fields()) {

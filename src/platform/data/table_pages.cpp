@@ -25,9 +25,10 @@ constexpr int kMarkStep = 16384;  // rows between two marks of an indexed order
 // Places of a short part's terms read at most: past this the part is common, and a walk in
 // the listed order fills a page at once (a part in one row of 32 or more).
 constexpr int kRarePlaces = 32768;
-// Rows of a rare part sorted by their keys at most (each computes its key): past this a read of
-// the key's index in order is quicker.
-constexpr int kRareSorted = 2048;
+// Rows of a search sorted by their keys at most (each computes its key, about 10 us for a
+// generated one): past this a walk or a read of the key's index in order is quicker.
+constexpr int kRareSorted = 1024;
+constexpr int kFewMatches = 256; // matches of a text index sorted without a walk first
 
 QString placeholders(int n)
 {
@@ -221,7 +222,21 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
     // In an indexed order, walk the rows as listed and stop at the page: quick while matches
     // are common. When a bounded walk does not fill the page the matches are few, and the
     // statement below finds and sorts them all.
-    if (s.orderIndexed && !s.rowidOrder && !s.filterColumns.isEmpty()) {
+    // A text index tells first whether its matches are few: then they are sorted at once and
+    // the walk, which would read its rows for nothing, is left out.
+    bool fewMatches = false;
+    if (!s.textIndex.isEmpty() && !s.rowidOrder) {
+        QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %1 MATCH ? LIMIT %2)")
+                                  .arg(quoteName(s.textIndex))
+                                  .arg(kFewMatches),
+                              {s.match});
+        Finished done{q};
+        fewMatches = q.next() && q.value(0).toInt() < kFewMatches;
+    }
+    // Sorted by the sorting key searched, the key's index is read in its order below: an
+    // entry of it costs a fraction of a row.
+    const bool keyRead = s.textIndex.isEmpty() && !s.keyIndex.isEmpty() && (s.orderIndexed || s.rowidOrder);
+    if (s.orderIndexed && !s.rowidOrder && !s.filterColumns.isEmpty() && !fewMatches && !(keyRead && s.keyOrdered)) {
         QStringList cols{QStringLiteral("rowid AS k")};
         for (const QString& c : s.filterColumns)
             cols << quoteName(c);
@@ -238,7 +253,7 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
     // folded text of every row in a fraction of the table's pages: read in its order, it
     // stops at the page; in the table's order a walk of the first rows goes first, as
     // common parts fill the page there at once.
-    if (s.textIndex.isEmpty() && !s.keyIndex.isEmpty() && (s.orderIndexed || s.rowidOrder)) {
+    if (keyRead) {
         if (s.rowidOrder) {
             std::vector<qint64> keys = keysOf(
                 QStringLiteral("SELECT k FROM (SELECT rowid AS k, %1 FROM %2 ORDER BY rowid LIMIT %3) AS %2")
@@ -246,6 +261,17 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
                         .arg(qint64(limit) * kWalkPerRow)
                     + s.plainWhere + tail,
                 s.plainBinds);
+            if (int(keys.size()) == limit)
+                return keys;
+        } else if (s.keyOrdered) {
+            // The same bounded walk on the key's index alone, in its order.
+            const QString key = s.sortKeys.value(0).section(QLatin1Char('.'), -1);
+            std::vector<qint64> keys = keysOf(
+                QStringLiteral("SELECT k FROM (SELECT rowid AS k, %1 FROM %2 INDEXED BY %3%4 LIMIT %5) AS %2")
+                        .arg(key, quoteName(table_), quoteName(s.keyIndex), s.order)
+                        .arg(qint64(limit) * kWalkPerRow * 8)
+                    + s.keyWhere + tail,
+                s.keyBinds);
             if (int(keys.size()) == limit)
                 return keys;
         }
@@ -269,16 +295,21 @@ const TablePages::Rare* TablePages::rareRows(const Source& s) const
     if (!rare_) {
         Rare r;
         std::vector<qint64> docs;
+        // The terms that begin with the part, as the index orders them (by their bytes):
+        // their places are counted first, so a common part reads none of them out.
+        const QString terms = QStringLiteral(" FROM temp.%1 WHERE term >= ? AND term < ? LIMIT ?").arg(quoteName(s.termsTable));
+        const QVariantList binds{s.termsPart, s.termsPart + QStringLiteral("\U0010FFFF"), kRarePlaces};
         {
-            // The terms that begin with the part, as the index orders them (by their bytes).
-            QSqlQuery& q = select(QStringLiteral("SELECT doc FROM temp.%1 WHERE term >= ? AND term < ? LIMIT ?")
-                                      .arg(quoteName(s.termsTable)),
-                                  {s.termsPart, s.termsPart + QStringLiteral("\U0010FFFF"), kRarePlaces});
+            QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM (SELECT 1") + terms + QLatin1Char(')'), binds);
+            Finished done{q};
+            r.rare = q.next() && q.value(0).toInt() < kRarePlaces;
+        }
+        if (r.rare) {
+            QSqlQuery& q = select(QStringLiteral("SELECT doc") + terms, binds);
             Finished done{q};
             while (q.next())
                 docs.push_back(q.value(0).toLongLong());
         }
-        r.rare = int(docs.size()) < kRarePlaces;
         std::sort(docs.begin(), docs.end());
         docs.erase(std::unique(docs.begin(), docs.end()), docs.end());
         r.candidates = int(docs.size());

@@ -50,6 +50,7 @@ public:
         QString keyIndex;
         QString keyWhere;
         QVariantList keyBinds;
+        bool keyOrdered = false; // sorted by that field alone
         bool orderIndexed = false; // every sort key is served by an index
         bool rowidOrder = false;   // no sort: the table's own order
         // The sort keys as SQL and which run downwards; rowid, ascending, always follows.
