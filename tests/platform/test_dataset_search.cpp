@@ -23,6 +23,8 @@ using vlt::data::Filter;
 
 namespace {
 
+constexpr int kCommon = 20000; // rows of one common name, listed before the others
+
 class SearchFixture : public ::testing::Test {
 public:
     static void SetUpTestSuite()
@@ -48,7 +50,8 @@ public:
             q.addBindValue(fio);
             ASSERT_TRUE(q.exec());
         };
-        for (int i = 0; i < 2600; ++i)
+        // More of them than a bounded walk of the sorting key's index reads.
+        for (int i = 0; i < kCommon; ++i)
             add(QStringLiteral("Алексеев Александр Александрович"));
         for (const QString& t : tricky)
             add(t);
@@ -178,16 +181,16 @@ TEST_F(SearchFixture, ASearchShowsItsFirstPageWithoutCountingAndTheRestAsTheGrid
     ds.setFilter(Filter::contains(QStringLiteral("FIO"), QStringLiteral("Александр")));
     vlt::widgets::DatasetModel model(&ds);
     model.setRowsAsRead(true);
-    // 2600 matches: the grid starts on a page of them and grows by reading more.
+    // Many matches: the grid starts on a page of them and grows by reading more.
     const int first = model.rowCount();
-    EXPECT_LT(first, 2600);
+    EXPECT_LT(first, kCommon);
     EXPECT_GT(first, 0);
     ASSERT_TRUE(model.canFetchMore({}));
     model.fetchMore({});
     EXPECT_GT(model.rowCount(), first);
     while (model.canFetchMore({}))
         model.fetchMore({});
-    EXPECT_EQ(model.rowCount(), 2600);
+    EXPECT_EQ(model.rowCount(), kCommon);
 }
 
 TEST_F(SearchFixture, AClearedSearchStandsOnItsRowAtItsPlaceInEveryOrder)
