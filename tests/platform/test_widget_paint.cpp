@@ -1,15 +1,20 @@
 // How the controls paint: what they draw is Qt's own drawing, and their colours reach the style
 // in a form its caches recognise again.
 #include "platform/widgets/db_lookup_combo.h"
+#include "platform/widgets/program_style.h"
 #include "platform/widgets/required_mark.h"
 #include "platform/widgets/shared_palette.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QImage>
 #include <QProxyStyle>
 #include <QStyleOptionComplex>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace vlt::widgets;
@@ -44,6 +49,35 @@ QImage painted(QWidget& w)
     w.render(&img);
     return img;
 }
+
+// The platform's style, counting the group box frames it draws; with `byState` its frame of a
+// disabled box is a style's own (as some platforms draw it).
+class FrameCounter : public QProxyStyle {
+public:
+    explicit FrameCounter(bool byState = false) : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))), byState_(byState) {}
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        if (pe == PE_FrameGroupBox)
+            ++frames;
+        if (pe == PE_FrameGroupBox && byState_ && !(opt->state & State_Enabled)) {
+            p->fillRect(opt->rect.adjusted(2, 2, -2, -2), QColor(200, 0, 0, 60));
+            return;
+        }
+        QProxyStyle::drawPrimitive(pe, opt, p, w);
+    }
+    mutable int frames = 0;
+
+private:
+    bool byState_;
+};
+
+struct Box {
+    QString title;
+    bool checkable;
+    bool flat;
+    bool enabled;
+    QSize size;
+};
 
 } // namespace
 
@@ -101,5 +135,63 @@ TEST(LookupComboPaint, DrawsWhatAPlainComboDraws)
         for (int pass = 0; pass < 2; ++pass)
             EXPECT_EQ(painted(lookup), painted(plain))
                 << "mark " << int(c.mark) << " enabled " << c.enabled << " text " << c.withText << " pass " << pass;
+    }
+}
+
+TEST(ProgramStyle, GroupBoxesLookAsThePlatformDrawsThem)
+{
+    auto* program = new ProgramStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    auto* platform = QStyleFactory::create(QStringLiteral("fusion"));
+    for (const Box& b : {Box{QStringLiteral("Полис КАСКО"), false, false, true, {594, 163}},
+                         Box{QStringLiteral("Полис КАСКО"), false, false, false, {594, 163}},
+                         Box{QString(), false, false, false, {401, 98}},
+                         Box{QStringLiteral("Кредит"), true, false, true, {167, 98}},
+                         Box{QStringLiteral("Кредит"), false, true, false, {1228, 217}}}) {
+        QGroupBox ours(b.title), theirs(b.title);
+        ours.setStyle(program);
+        theirs.setStyle(platform);
+        for (QGroupBox* g : {&ours, &theirs}) {
+            g->setCheckable(b.checkable);
+            g->setFlat(b.flat);
+            g->setEnabled(b.enabled);
+            g->resize(b.size);
+        }
+        // The first paint draws the frame, the second copies it.
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(painted(ours), painted(theirs)) << b.title.toStdString() << " enabled " << b.enabled << " pass " << pass;
+    }
+    delete program;
+    delete platform;
+}
+
+TEST(ProgramStyle, AFrameIsDrawnOnceForEveryLookItHas)
+{
+    struct Case {
+        bool byState;
+        int drawnWhenDisabled; // Fusion's frame is the same enabled and disabled: copied
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 1}}) {
+        auto* base = new FrameCounter(c.byState); // owned by the style
+        ProgramStyle style(base);
+        QGroupBox box(QStringLiteral("Лица, допущенные к управлению"));
+        QGroupBox twin(box.title());
+        box.setStyle(&style);
+        twin.setStyle(base);
+        box.resize(628, 163);
+        twin.resize(628, 163);
+        (void)painted(box);
+        auto drawnBy = [&](const std::function<void()>& step) {
+            const int before = base->frames;
+            step();
+            return base->frames - before;
+        };
+        EXPECT_EQ(drawnBy([&] { (void)painted(box); }), 0) << "by state " << c.byState;
+        box.setEnabled(false);
+        twin.setEnabled(false);
+        QImage shown;
+        EXPECT_EQ(drawnBy([&] { shown = painted(box); }), c.drawnWhenDisabled) << "by state " << c.byState;
+        EXPECT_EQ(shown, painted(twin)) << "by state " << c.byState;
+        box.resize(600, 163);
+        EXPECT_EQ(drawnBy([&] { (void)painted(box); }), 1) << "by state " << c.byState;
     }
 }
