@@ -4,9 +4,12 @@
 #include "platform/widgets/program_style.h"
 #include "platform/widgets/required_mark.h"
 #include "platform/widgets/shared_palette.h"
+#include "platform/widgets/string_grid.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QImage>
@@ -29,7 +32,7 @@ QPalette marked(RequiredMark m)
     return p;
 }
 
-// Every palette key a combo's face is drawn with.
+// Every palette key a combo's face and a header's sections are drawn with.
 class KeyRecorder : public QProxyStyle {
 public:
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
@@ -39,7 +42,14 @@ public:
             keys.push_back(opt->palette.cacheKey());
         QProxyStyle::drawComplexControl(cc, opt, p, w);
     }
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        if (ce == CE_HeaderSection)
+            sections.push_back(opt->palette.cacheKey());
+        QProxyStyle::drawControl(ce, opt, p, w);
+    }
     mutable std::vector<qint64> keys;
+    mutable std::vector<qint64> sections;
 };
 
 QImage painted(QWidget& w)
@@ -194,4 +204,50 @@ TEST(ProgramStyle, AFrameIsDrawnOnceForEveryLookItHas)
         box.resize(600, 163);
         EXPECT_EQ(drawnBy([&] { (void)painted(box); }), 1) << "by state " << c.byState;
     }
+}
+
+TEST(StringGridPaint, HeadersLookAsAPlainTableAndKeepOneKeyPerMark)
+{
+    const QStringList captions = {QStringLiteral("Фамилия, Имя, Отчество"), QStringLiteral("Возраст"),
+                                  QStringLiteral("Франшиза"), QString()};
+    const int widths[] = {250, 60, 80, 0};
+    StringGrid grid(4, 6);
+    QTableWidget plain(6, 4);
+    for (int c = 0; c < 4; ++c) {
+        grid.setColumn(c, captions[c], widths[c]);
+        plain.setHorizontalHeaderItem(c, new QTableWidgetItem(captions[c]));
+        plain.setColumnWidth(c, widths[c]);
+        plain.setColumnHidden(c, widths[c] == 0);
+    }
+    for (QTableWidget* t : {static_cast<QTableWidget*>(&grid), &plain}) {
+        t->verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->setItem(1, 0, new QTableWidgetItem(QStringLiteral("Бенчмарков Иван Иванович")));
+        t->resize(454, 122);
+    }
+    for (const bool enabled : {true, false}) {
+        for (QTableWidget* t : {static_cast<QTableWidget*>(&grid), &plain}) {
+            t->setPalette(marked(RequiredMark::Green));
+            t->setEnabled(enabled);
+        }
+        EXPECT_EQ(painted(grid), painted(plain)) << "enabled " << enabled;
+    }
+
+    KeyRecorder style;
+    grid.horizontalHeader()->setStyle(&style);
+    grid.setEnabled(true);
+    std::vector<qint64> first;
+    for (RequiredMark m : {RequiredMark::Pink, RequiredMark::Green, RequiredMark::Pink}) {
+        grid.setPalette(marked(m));
+        style.sections.clear();
+        (void)painted(*grid.horizontalHeader()->viewport());
+        ASSERT_FALSE(style.sections.empty());
+        if (first.empty())
+            first = style.sections;
+        else if (m == RequiredMark::Pink)
+            EXPECT_EQ(style.sections, first);
+        else
+            EXPECT_NE(style.sections.front(), first.front());
+    }
+    grid.horizontalHeader()->setStyle(nullptr);
 }
