@@ -6,9 +6,12 @@
 #include "platform/widgets/shared_palette.h"
 #include "platform/widgets/string_grid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QDateEdit>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QPainter>
 #include <QStyleFactory>
@@ -170,6 +173,58 @@ TEST(ProgramStyle, GroupBoxesLookAsThePlatformDrawsThem)
         for (int pass = 0; pass < 2; ++pass)
             EXPECT_EQ(painted(ours), painted(theirs)) << b.title.toStdString() << " enabled " << b.enabled << " pass " << pass;
     }
+    delete program;
+    delete platform;
+}
+
+TEST(ProgramStyle, LineEditsLookAsThePlatformDrawsThem)
+{
+    auto* program = new ProgramStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    auto* platform = QStyleFactory::create(QStringLiteral("fusion"));
+    struct Edit {
+        RequiredMark mark;
+        bool enabled;
+        bool readOnly;
+        bool focused;
+        QSize size;
+    };
+    QWidget window;
+    window.resize(400, 60);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (const Edit e : {Edit{RequiredMark::White, true, false, false, {357, 22}}, Edit{RequiredMark::Pink, true, false, true, {100, 22}},
+                         Edit{RequiredMark::Green, false, false, false, {100, 22}}, Edit{RequiredMark::Green, true, true, false, {244, 22}}}) {
+        QLineEdit ours(QStringLiteral("70010006"), &window), theirs(QStringLiteral("70010006"), &window);
+        ours.setStyle(program);
+        theirs.setStyle(platform);
+        for (QLineEdit* l : {&ours, &theirs}) {
+            l->setPalette(marked(e.mark));
+            l->setEnabled(e.enabled);
+            l->setReadOnly(e.readOnly);
+            l->resize(e.size);
+            l->show();
+        }
+        // Focused in turn: the focus ring is drawn from the state the option carries.
+        for (int pass = 0; pass < 2; ++pass) {
+            if (e.focused)
+                ours.setFocus();
+            const QImage a = painted(ours);
+            EXPECT_EQ(ours.hasFocus(), e.focused);
+            if (e.focused)
+                theirs.setFocus();
+            EXPECT_EQ(a, painted(theirs)) << "mark " << int(e.mark) << " enabled " << e.enabled << " pass " << pass;
+        }
+    }
+    // A spin box's own edit sits inside the box's frame.
+    QDateEdit ours(QDate(2026, 12, 30)), theirs(QDate(2026, 12, 30));
+    ours.setStyle(program);
+    theirs.setStyle(platform);
+    for (QDateEdit* d : {&ours, &theirs}) {
+        d->resize(116, 23);
+        d->setEnabled(false);
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(painted(ours), painted(theirs)) << "date edit pass " << pass;
     delete program;
     delete platform;
 }

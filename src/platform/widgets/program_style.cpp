@@ -8,28 +8,49 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "platform/widgets/shared_palette.h"
+
 namespace vlt::widgets {
 
 namespace {
 
-// Everything the base style's frame may depend on: its size, the states it draws apart,
-// direction, palette, font and features, the title's presence (it moves the frame's top) and
-// the device's pixel ratio.
-QString frameKey(const QStyleOptionFrame& opt, const QWidget* w, qreal dpr, QStyle::State drawnApart)
+// Everything the base style's drawing may depend on: the element, its size, the states it
+// draws apart, direction, colours (by content: a palette set anew with the same colours is the
+// same) and the colour group drawn with, font and frame features; for a group box the title's
+// presence (it moves the frame's top), for a line edit the widget it sits in (a spin box's
+// edit is drawn inside the box's frame); the device's pixel ratio.
+// The colour group a widget draws with follows its enabled and active states: where those
+// look alike, so do their groups.
+QPalette::ColorGroup drawnGroup(QPalette::ColorGroup g, QStyle::State drawnApart)
 {
-    const auto* box = qobject_cast<const QGroupBox*>(w);
-    return QStringLiteral("%1x%2 %3 %4 %5 %6 %7.%8.%9 %10 %11 %12")
+    if (g == QPalette::Disabled && !(drawnApart & QStyle::State_Enabled))
+        g = QPalette::Active;
+    if (g == QPalette::Inactive && !(drawnApart & QStyle::State_Active))
+        g = QPalette::Active;
+    return g;
+}
+
+QString pieceKey(QStyle::PrimitiveElement pe, const QStyleOptionFrame& opt, const QWidget* w, qreal dpr, QStyle::State drawnApart)
+{
+    QString owner;
+    if (const auto* box = qobject_cast<const QGroupBox*>(w))
+        owner = QStringLiteral("%1.%2").arg(int(box->title().isEmpty())).arg(int(box->isCheckable()));
+    else if (w && w->parentWidget())
+        owner = QString::fromLatin1(w->parentWidget()->metaObject()->className());
+    return QStringLiteral("%1 %2x%3 %4 %5 %6.%7 %8 %9.%10.%11.%12 %13 %14")
+        .arg(int(pe))
         .arg(opt.rect.width())
         .arg(opt.rect.height())
         .arg(uint(opt.state & drawnApart))
         .arg(int(opt.direction))
-        .arg(opt.palette.cacheKey())
+        .arg(sharedPalette(opt.palette).cacheKey())
+        .arg(int(drawnGroup(opt.palette.currentColorGroup(), drawnApart)))
         .arg(opt.fontMetrics.height())
         .arg(uint(opt.features))
         .arg(opt.lineWidth)
         .arg(opt.midLineWidth)
-        .arg(box ? int(box->title().isEmpty()) : -1)
-        .arg(box ? int(box->isCheckable()) : -1)
+        .arg(int(opt.frameShape))
+        .arg(owner)
         .arg(dpr);
 }
 
@@ -96,7 +117,10 @@ bool copyMatches(const QPainter* p)
 
 void ProgramStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const
 {
-    if (pe != PE_FrameGroupBox || opt->rect.isEmpty() || !copyMatches(p)) {
+    // A brush other than a plain colour is laid from the device's origin: not copied.
+    const bool copied = pe == PE_FrameGroupBox
+        || (pe == PE_PanelLineEdit && opt->palette.base().style() == Qt::SolidPattern);
+    if (!copied || opt->rect.isEmpty() || !copyMatches(p)) {
         QProxyStyle::drawPrimitive(pe, opt, p, w);
         return;
     }
@@ -107,22 +131,23 @@ void ProgramStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, Q
         at.QStyleOption::operator=(*opt);
     at.rect.moveTopLeft({0, 0});
     const qreal dpr = p->device()->devicePixelRatio();
-    const QString key = frameKey(at, w, dpr, drawnApart());
-    if (const QPixmap* kept = frames_.object(key)) {
+    // Only the group box frame is known (by drawing it) to look alike in some states.
+    const QString key = pieceKey(pe, at, w, dpr, pe == PE_FrameGroupBox ? drawnApart() : ~State());
+    if (const QPixmap* kept = pieces_.object(key)) {
         p->drawPixmap(opt->rect.topLeft(), *kept);
         return;
     }
-    auto* frame = new QPixmap((QSizeF(at.rect.size()) * dpr).toSize());
-    frame->setDevicePixelRatio(dpr);
-    frame->fill(Qt::transparent);
+    auto* piece = new QPixmap((QSizeF(at.rect.size()) * dpr).toSize());
+    piece->setDevicePixelRatio(dpr);
+    piece->fill(Qt::transparent);
     {
-        QPainter fp(frame);
+        QPainter fp(piece);
         fp.setRenderHints(p->renderHints());
         QProxyStyle::drawPrimitive(pe, &at, &fp, w);
     }
-    p->drawPixmap(opt->rect.topLeft(), *frame);
-    const int kb = int(qint64(frame->width()) * frame->height() * frame->depth() / 8 / 1024) + 1;
-    frames_.insert(key, frame, kb); // deleted at once when larger than the whole cache
+    p->drawPixmap(opt->rect.topLeft(), *piece);
+    const int kb = int(qint64(piece->width()) * piece->height() * piece->depth() / 8 / 1024) + 1;
+    pieces_.insert(key, piece, kb); // deleted at once when larger than the whole cache
 }
 
 void installProgramStyle(QApplication& app)
