@@ -1,5 +1,6 @@
 #include "platform/errors.h"
 #include "platform/dialogs.h"
+#include "platform/widgets/program_style.h"
 
 namespace vlt {
 
@@ -11,6 +12,11 @@ void showException(const std::exception& e)
         showError(ve->message());
     else
         showError(QString::fromUtf8(e.what()));
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    widgets::installProgramStyle(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

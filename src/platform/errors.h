@@ -53,10 +53,11 @@ auto guarded(F f)
     };
 }
 
-// The last net: an exception that escaped a handler becomes the error box.
+// The last net: an exception that escaped a handler becomes the error box. Every program of the
+// system starts here, so it also sets the program's style (platform/widgets/program_style.h).
 class Application : public QApplication {
 public:
-    Application(int& argc, char** argv) : QApplication(argc, argv) {}
+    Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

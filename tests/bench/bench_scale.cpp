@@ -44,6 +44,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -497,6 +498,19 @@ void enterKasko(int n)
     settle();
 }
 
+// Whether the window on the screen after the events is what a full repaint makes of it: one
+// more save, settled, its pixels compared before and after Form1->repaint().
+bool repaintShowsNothingNew(int n)
+{
+    enterKasko(n);
+    vlttest::user::click(Form1->frame->Image2);
+    settle();
+    auto shown = [] { return Form1->screen()->grabWindow(Form1->winId()).toImage(); };
+    const QImage before = shown();
+    Form1->repaint();
+    return !before.isNull() && shown() == before;
+}
+
 qlonglong scalarOf(const QString& sql)
 {
     QSqlQuery q(bare());
@@ -505,6 +519,10 @@ qlonglong scalarOf(const QString& sql)
 
 // Saving a KASKO contract as the agent does: the save command clicked on a contract entered
 // through the tab, its checks, the writes and the refresh of the windows after it.
+// The figure is the click and the events after it: they include the paint Qt does on its own of
+// what the save changed, so the window is on the screen as the agent sees it when settle()
+// returns. A full repaint on top of that paints the same pixels again (checked after the runs),
+// so it is timed apart, as what painting the whole main window costs.
 void BM_SaveKasko(benchmark::State& state)
 {
     // Numbers not taken by an earlier run on the same copy.
@@ -517,26 +535,32 @@ void BM_SaveKasko(benchmark::State& state)
     const qlonglong before = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO"));
     int saved = 0;
     double savedMs = 0, paintMs = 0, clickMs = 0;
-    manual(state, [] { enterKasko(++n); }, [&] {
+    for (auto _ : state) {
+        enterKasko(++n);
         QElapsedTimer t;
         t.start();
         vlttest::user::click(Form1->frame->Image2);
         clickMs += msSince(t);
         settle();
-        savedMs += msSince(t);
+        const double ms = msSince(t);
+        savedMs += ms;
+        state.SetIterationTime(ms / 1e3);
         t.restart();
         Form1->repaint();
         paintMs += msSince(t);
         ++saved;
-    });
+    }
     state.counters["save_ms"] = savedMs / std::max(1, saved);
     // The click's handler alone (checks, writes, the frame laid out), before events and painting.
     state.counters["handler_ms"] = clickMs / std::max(1, saved);
+    // The whole main window painted again after the save, not part of the figure.
     state.counters["repaint_ms"] = paintMs / std::max(1, saved);
     const qlonglong written = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")) - before;
     state.counters["saved"] = double(written);
     if (written != saved)
         state.SkipWithError("a save was refused: see the boxes above");
+    else if (!repaintShowsNothingNew(++n))
+        state.SkipWithError("a full repaint changed the window after the save: the figure misses paint");
 }
 BENCHMARK(BM_SaveKasko)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 

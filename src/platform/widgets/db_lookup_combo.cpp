@@ -3,11 +3,14 @@
 #include "platform/busy.h"
 #include "platform/errors.h"
 #include "platform/widgets/dataset_model.h"
+#include "platform/widgets/shared_palette.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QListView>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 namespace vlt::widgets {
@@ -34,6 +37,23 @@ DBLookupCombo::DBLookupCombo(QWidget* parent)
             return;
         applyKey(list_->valueAt(index, keyField_), true);
     }));
+}
+
+void DBLookupCombo::paintEvent(QPaintEvent*)
+{
+    // The look-ups are wide and their marks change with every contract: drawn from the
+    // style's cache, a face costs a copy instead of its gradients.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.palette = sharedPalette(opt.palette);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        opt.palette.setBrush(QPalette::ButtonText, opt.palette.placeholderText());
+        opt.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 void DBLookupCombo::setListSource(Dataset* list, const QString& keyField, const QString& listField)

@@ -58,6 +58,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // QComboBox's own painting, with the shared copy of its palette (platform/widgets/shared_palette.h).
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void applyKey(const QVariant& key, bool byUser);

@@ -1,11 +1,37 @@
 #include "platform/widgets/string_grid.h"
 
+#include "platform/widgets/shared_palette.h"
+
 #include <QHeaderView>
+#include <QStyleOptionHeader>
 
 namespace vlt::widgets {
 
+namespace {
+
+// The column captions, painted with the shared copy of their palette: the grids are marked
+// with every contract, and the style keeps its drawn sections by the palette's key.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(const QHeaderView* own) : QHeaderView(own->orientation())
+    {
+        setSectionsClickable(own->sectionsClickable());
+        setHighlightSections(own->highlightSections());
+    }
+
+protected:
+    void initStyleOption(QStyleOptionHeader* option) const override
+    {
+        QHeaderView::initStyleOption(option);
+        option->palette = sharedPalette(option->palette);
+    }
+};
+
+} // namespace
+
 StringGrid::StringGrid(int columns, int rows, QWidget* parent) : QTableWidget(rows, columns, parent)
 {
+    setHorizontalHeader(new GridHeader(horizontalHeader()));
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     verticalHeader()->setVisible(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
