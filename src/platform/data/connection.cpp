@@ -601,18 +601,29 @@ std::optional<Connection::ChangeStamp> Connection::changeStamp()
         return std::nullopt;
     // data_version moves with the commits of other connections only; this one's own writes
     // are its total of changed rows, which a rollback does not undo.
-    sqlite3_stmt*& st = commands_["PRAGMA data_version"];
-    if (!st && sqlite3_prepare_v2(h, "PRAGMA data_version", -1, &st, nullptr) != SQLITE_OK) {
+    const std::optional<qint64> version = pragmaValue("PRAGMA data_version");
+    if (!version)
+        return std::nullopt;
+    return ChangeStamp{*version, qint64(sqlite3_total_changes64(h)), rollbacks_};
+}
+
+std::optional<qint64> Connection::pragmaValue(const QByteArray& sql)
+{
+    sqlite3* h = isOpen() ? handle() : nullptr;
+    if (!h)
+        return std::nullopt;
+    sqlite3_stmt*& st = commands_[sql];
+    if (!st && sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
-        commands_.remove("PRAGMA data_version");
+        commands_.remove(sql);
         return std::nullopt;
     }
     const bool read = sqlite3_step(st) == SQLITE_ROW;
-    const qint64 version = read ? sqlite3_column_int64(st, 0) : 0;
+    const qint64 value = read ? sqlite3_column_int64(st, 0) : 0;
     sqlite3_reset(st);
     if (!read)
         return std::nullopt;
-    return ChangeStamp{version, qint64(sqlite3_total_changes64(h)), rollbacks_};
+    return value;
 }
 
 void Connection::begin()
@@ -683,20 +694,8 @@ bool Connection::hasTable(const QString& table)
 const TableInfo& Connection::tableInfo(const QString& table)
 {
     // Asked for at every read of a table's rows: the statement is prepared once.
-    int version = -1;
-    if (sqlite3* h = isOpen() ? handle() : nullptr) {
-        sqlite3_stmt*& st = commands_["PRAGMA schema_version"];
-        if (st || sqlite3_prepare_v2(h, "PRAGMA schema_version", -1, &st, nullptr) == SQLITE_OK) {
-            if (sqlite3_step(st) == SQLITE_ROW)
-                version = sqlite3_column_int(st, 0);
-            sqlite3_reset(st);
-        } else {
-            sqlite3_finalize(st);
-            commands_.remove("PRAGMA schema_version");
-        }
-    }
-    if (version < 0)
-        version = scalar(QStringLiteral("PRAGMA schema_version")).toInt();
+    const std::optional<qint64> prepared = pragmaValue("PRAGMA schema_version");
+    const int version = prepared ? int(*prepared) : scalar(QStringLiteral("PRAGMA schema_version")).toInt();
     const QString key = table.toLower();
     auto it = tables_.find(key);
     if (it != tables_.end() && it->schemaVersion == version)

@@ -173,6 +173,8 @@ private:
     void registerFunctions();
     QSqlQuery prepare(const QString& sql, const Params& params);
     void command(const QByteArray& sql);
+    // The one value of a pragma, by a statement prepared once; nothing when it cannot run.
+    std::optional<qint64> pragmaValue(const QByteArray& sql);
     [[noreturn]] void fail(const QSqlQuery& q, const QString& sql) const;
     static int onBusy(void* self, int count);
     void waitStarted();
@@ -188,7 +190,7 @@ private:
     int depth_ = 0;
     qint64 rollbacks_ = 0;
     QHash<QString, TableInfo> tables_; // key: lower-case table name
-    QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements, prepared once
+    QHash<QByteArray, sqlite3_stmt*> commands_; // transaction statements and pragmas, prepared once
     QHash<QString, QSqlQuery> writes_;          // row writes of the datasets, prepared once
     QList<QPointer<Dataset>> writers_;
 };
