@@ -327,6 +327,12 @@ TEST_F(SearchFixture, AShortPartFollowsEveryWriteOfTheRows)
     EXPECT_EQ(shown(QStringLiteral("кў")), QStringList{QStringLiteral("Кўр")});
     conn->execute(QStringLiteral("DELETE FROM Kontragent WHERE FIO = 'Кўр'"));
     EXPECT_EQ(shown(letter), QStringList{});
+    // The connection's table of terms gone (made inside a transaction rolled back): the rows
+    // are read instead, with the same result.
+    conn->execute(QStringLiteral("DROP TABLE temp.KontragentFIOGramsTerms"));
+    EXPECT_EQ(shown(QStringLiteral("ёж")),
+              (QStringList{QStringLiteral("Ёжиков Пётр Семёнович"), QStringLiteral("ЁЖИКОВА ЕЛЕНА")}));
+    conn->execute(QStringLiteral("CREATE VIRTUAL TABLE temp.KontragentFIOGramsTerms USING fts5vocab(main, KontragentFIOGrams, instance)"));
 }
 
 } // namespace

@@ -299,16 +299,22 @@ const TablePages::Rare* TablePages::rareRows(const Source& s) const
         // their places are counted first, so a common part reads none of them out.
         const QString terms = QStringLiteral(" FROM temp.%1 WHERE term >= ? AND term < ? LIMIT ?").arg(quoteName(s.termsTable));
         const QVariantList binds{s.termsPart, s.termsPart + QStringLiteral("\U0010FFFF"), kRarePlaces};
-        {
-            QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM (SELECT 1") + terms + QLatin1Char(')'), binds);
-            Finished done{q};
-            r.rare = q.next() && q.value(0).toInt() < kRarePlaces;
-        }
-        if (r.rare) {
-            QSqlQuery& q = select(QStringLiteral("SELECT doc") + terms, binds);
-            Finished done{q};
-            while (q.next())
-                docs.push_back(q.value(0).toLongLong());
+        try {
+            {
+                QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM (SELECT 1") + terms + QLatin1Char(')'), binds);
+                Finished done{q};
+                r.rare = q.next() && q.value(0).toInt() < kRarePlaces;
+            }
+            if (r.rare) {
+                QSqlQuery& q = select(QStringLiteral("SELECT doc") + terms, binds);
+                Finished done{q};
+                while (q.next())
+                    docs.push_back(q.value(0).toLongLong());
+            }
+        } catch (const Error&) {
+            // The terms' table went with a transaction rolled back: the rows are read instead.
+            r.rare = false;
+            docs.clear();
         }
         std::sort(docs.begin(), docs.end());
         docs.erase(std::unique(docs.begin(), docs.end()), docs.end());
