@@ -306,3 +306,11 @@ TEST(StringGridPaint, HeadersLookAsAPlainTableAndKeepOneKeyPerMark)
     }
     grid.horizontalHeader()->setStyle(nullptr);
 }
+
+TEST(ProgramStyle, TheProgramDrawsWithItOverFusion)
+{
+    // The platform's own choice here is Fusion, whose pieces the style keeps.
+    const auto* style = qobject_cast<const ProgramStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr) << QApplication::style()->name().toStdString();
+    EXPECT_EQ(style->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive), 0);
+}

@@ -154,6 +154,10 @@ void installProgramStyle(QApplication& app)
 {
     if (qobject_cast<ProgramStyle*>(app.style()))
         return;
+    // Only Fusion's pieces are known to depend on nothing but what the key holds: a desktop's
+    // own style may animate them (a focus frame fading in), which a kept copy would freeze.
+    if (app.style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        return;
     app.setStyle(new ProgramStyle(QStyleFactory::create(app.style()->name())));
 }
 
