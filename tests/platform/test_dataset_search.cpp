@@ -124,6 +124,21 @@ public:
         EXPECT_FALSE(ds.valueAt(int(all.size()), QStringLiteral("Kod")).isValid());
     }
 
+    // A statement run by another workstation: a connection of its own, closed at once.
+    static void writeElsewhere(const char* sql)
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            other.setDatabaseName(conn->path());
+            ASSERT_TRUE(other.open());
+            QSqlQuery q(other);
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql)));
+            q.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    }
+
     static QTemporaryDir* dir;
     static Connection* conn;
 };
@@ -245,16 +260,7 @@ TEST_F(SearchFixture, AClearedSearchCountsAndPlacesRowsWrittenMeanwhile)
     expectClearedOn(ds, QStringLiteral("A"), late, before);
     // Rows that sort first, written by another workstation, by a plain statement of this
     // connection, and by a transaction rolled back: the count and the places follow.
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
-        other.setDatabaseName(conn->path());
-        ASSERT_TRUE(other.open());
-        QSqlQuery q(other);
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Pairs (A, B) VALUES (NULL, NULL)")));
-        q.finish();
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    writeElsewhere("INSERT INTO Pairs (A, B) VALUES (NULL, NULL)");
     expectClearedOn(ds, QStringLiteral("A"), late, ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder, ")));
     conn->execute(QStringLiteral("INSERT INTO Pairs (A, B) VALUES (NULL, 1)"));
     const std::vector<qint64> written = ordered(QStringLiteral("Pairs"), QStringLiteral("AOrder, "));
@@ -310,16 +316,7 @@ TEST_F(SearchFixture, AShortPartFollowsEveryWriteOfTheRows)
     };
     const QString letter = QStringLiteral("ў");
     EXPECT_EQ(shown(letter), QStringList{});
-    {
-        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
-        other.setDatabaseName(conn->path());
-        ASSERT_TRUE(other.open());
-        QSqlQuery q(other);
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Kontragent (FIO) VALUES ('Ў')")));
-        q.finish();
-        other.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("writer"));
+    writeElsewhere("INSERT INTO Kontragent (FIO) VALUES ('Ў')");
     EXPECT_EQ(shown(letter), QStringList{QStringLiteral("Ў")});
     conn->execute(QStringLiteral("UPDATE Kontragent SET FIO = 'Кўр' WHERE FIO = 'Ў'"));
     EXPECT_EQ(shown(letter), QStringList{QStringLiteral("Кўр")});

@@ -331,19 +331,22 @@ const TablePages::Rare* TablePages::rareRows(const Source& s) const
     return rare_->rare ? &*rare_ : nullptr;
 }
 
+QString TablePages::rareWhere(const Source& s, const Rare& r, QVariantList& binds)
+{
+    // The rows named are checked by the filter itself: the index folds some letters the
+    // filter keeps apart.
+    binds = QVariantList{r.list} + s.plainBinds;
+    return QStringLiteral(" WHERE rowid IN (SELECT value FROM json_each(?)) AND (%1)").arg(s.plainWhere.mid(7));
+}
+
 std::vector<qint64> TablePages::rareKeys(const Source& s, const Rare& r, std::optional<int> limit) const
 {
     if (!limit && r.keys)
         return *r.keys;
-    // The rows named are checked by the filter itself (the index folds some letters the
-    // filter keeps apart) and sorted as listed.
-    QVariantList binds{r.list};
-    binds << s.plainBinds;
-    std::vector<qint64> keys =
-        keysOf(QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (SELECT value FROM json_each(?)) AND (%2)")
-                       .arg(quoteName(table_), s.plainWhere.mid(7))
-                   + s.order + (limit ? QStringLiteral(" LIMIT %1").arg(*limit) : QString()),
-               binds);
+    QVariantList binds;
+    std::vector<qint64> keys = keysOf(QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + rareWhere(s, r, binds)
+                                          + s.order + (limit ? QStringLiteral(" LIMIT %1").arg(*limit) : QString()),
+                                      binds);
     if (!limit || int(keys.size()) < *limit)
         r.keys = keys;
     return keys;
@@ -672,10 +675,9 @@ int TablePages::count() const
         if (r->keys) {
             count_ = int(r->keys->size());
         } else {
-            QVariantList binds{r->list};
-            binds << s.plainBinds;
-            count_ = countOf(QStringLiteral(" WHERE rowid IN (SELECT value FROM json_each(?)) AND (%1)").arg(s.plainWhere.mid(7)),
-                             binds);
+            QVariantList binds;
+            const QString where = rareWhere(s, *r, binds);
+            count_ = countOf(where, binds);
         }
     } else if (s.textIndex.isEmpty()) {
         count_ = countOf(s.where, s.binds);

@@ -119,6 +119,7 @@ private:
         mutable std::optional<std::vector<qint64>> keys; // every one that matches, once read
     };
     const Rare* rareRows(const Source& s) const;
+    static QString rareWhere(const Source& s, const Rare& r, QVariantList& binds);
     // Those that match, in the listed order; the first limit of them when given.
     std::vector<qint64> rareKeys(const Source& s, const Rare& r, std::optional<int> limit) const;
     void loadKeys() const;
