@@ -1029,6 +1029,42 @@ CREATE TRIGGER Kontragent_FIOGrams_Update AFTER UPDATE OF FIO ON Kontragent BEGI
   INSERT INTO KontragentFIOGrams (KontragentFIOGrams, rowid, FIO) VALUES ('delete', old.Kod, old.FIO || char(1, 1));
   INSERT INTO KontragentFIOGrams (rowid, FIO) VALUES (new.Kod, new.FIO || char(1, 1));
 END;
+-- Which zones of the name order hold which letters (Dataset: a table <Table><Column>Zones over
+-- the column's sorting key): a search sorted by the name walks only the zones holding every
+-- letter of its part. A zone is the key's first three characters; its bits only grow (a name
+-- changed or deleted leaves them), which costs a walk through a zone for nothing, never a row.
+-- ZoneLetters gives each letter its bit: the lower-case letters of the keys, and the two
+-- characters the keys keep as they are that the search folds into one of them.
+CREATE TABLE ZoneLetters (
+  Letter TEXT PRIMARY KEY,                                       -- a character of a sorting key
+  Bit INTEGER NOT NULL                                           -- its bit in Letters
+) WITHOUT ROWID;
+INSERT INTO ZoneLetters (Letter, Bit) VALUES
+  ('а', 1), ('б', 2), ('в', 4), ('г', 8), ('д', 16), ('е', 32),
+  ('ж', 64), ('з', 128), ('и', 256), ('й', 512), ('к', 1024), ('л', 2048),
+  ('м', 4096), ('н', 8192), ('о', 16384), ('п', 32768), ('р', 65536), ('с', 131072),
+  ('т', 262144), ('у', 524288), ('ф', 1048576), ('х', 2097152), ('ц', 4194304), ('ч', 8388608),
+  ('ш', 16777216), ('щ', 33554432), ('ъ', 67108864), ('ы', 134217728), ('ь', 268435456), ('э', 536870912),
+  ('ю', 1073741824), ('я', 2147483648), ('ё', 4294967296), ('a', 8589934592), ('b', 17179869184), ('c', 34359738368),
+  ('d', 68719476736), ('e', 137438953472), ('f', 274877906944), ('g', 549755813888), ('h', 1099511627776), ('i', 2199023255552),
+  ('j', 4398046511104), ('k', 8796093022208), ('l', 17592186044416), ('m', 35184372088832), ('n', 70368744177664), ('o', 140737488355328),
+  ('p', 281474976710656), ('q', 562949953421312), ('r', 1125899906842624), ('s', 2251799813685248), ('t', 4503599627370496), ('u', 9007199254740992),
+  ('v', 18014398509481984), ('w', 36028797018963968), ('x', 72057594037927936), ('y', 144115188075855872), ('z', 288230376151711744), (char(304), 2199023255552),
+  (char(8490), 8796093022208);
+CREATE TABLE KontragentFIOZones (
+  Zone TEXT PRIMARY KEY,                                         -- the first three characters of FIOOrder
+  Letters INTEGER NOT NULL                                       -- the bits of the letters its names hold
+) WITHOUT ROWID;
+CREATE TRIGGER Kontragent_FIOZones_Insert AFTER INSERT ON Kontragent WHEN new.FIOOrder IS NOT NULL BEGIN
+  INSERT INTO KontragentFIOZones (Zone, Letters)
+    SELECT substr(new.FIOOrder, 1, 3), ifnull(sum(DISTINCT Bit), 0) FROM ZoneLetters WHERE instr(new.FIOOrder, Letter) > 0
+    ON CONFLICT (Zone) DO UPDATE SET Letters = Letters | excluded.Letters;
+END;
+CREATE TRIGGER Kontragent_FIOZones_Update AFTER UPDATE OF FIO ON Kontragent WHEN new.FIOOrder IS NOT NULL BEGIN
+  INSERT INTO KontragentFIOZones (Zone, Letters)
+    SELECT substr(new.FIOOrder, 1, 3), ifnull(sum(DISTINCT Bit), 0) FROM ZoneLetters WHERE instr(new.FIOOrder, Letter) > 0
+    ON CONFLICT (Zone) DO UPDATE SET Letters = Letters | excluded.Letters;
+END;
 CREATE INDEX Kontragent_INN ON Kontragent (INN);
 CREATE INDEX ZTS_VIN ON ZTS (VIN);
 CREATE INDEX ZTS_RegZnak ON ZTS (RegZnak);

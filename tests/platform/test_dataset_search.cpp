@@ -24,6 +24,7 @@ using vlt::data::Filter;
 namespace {
 
 constexpr int kCommon = 20000; // rows of one common name, listed before the others
+constexpr int kCommonLate = 3300; // rows of a name far down the name order
 
 class SearchFixture : public ::testing::Test {
 public:
@@ -58,6 +59,10 @@ public:
         add(QVariant());
         for (int i = 0; i < 300; ++i)
             add(QStringLiteral("%1 Иван %2").arg(i % 2 ? QStringLiteral("ИВАНОВ") : QStringLiteral("Иванова")).arg(i));
+        // A letter too common for its terms to be read, held by no name of the common run
+        // that comes first in the name order: the order's zones without it are skipped.
+        for (int i = 0; i < kCommonLate; ++i)
+            add(QStringLiteral("Юю-Юю Юю-Юю Юю %1").arg(i));
         // A table of two sorting keys with their indexed keys, many rows alike, NULLs in both,
         // and keys with gaps: more rows than one mark of an order spans.
         conn->execute(QStringLiteral(
@@ -151,7 +156,7 @@ TEST_F(SearchFixture, EveryRoadGivesThePlainSearchsRowsOrderAndCount)
     const char* const texts[] = {"и", "И", "ив", "Ив", "иванов", "ИВАНОВА", "ё", "Ё", "ёж", "ЁЖИК", "е", "%", "_", "'",
                                  "\"", "% с", "a_b", "é", "É", "ÉЛ", "ї", "Їжак", "ѐ", "Зю", "зюзюкин", "ов",
                                  "ян", "Александр", "нет такого", "ДЖ", "0 %", "ъ", "Ъ", "щ", "Щ", "ю", "й", "ий", "ин", "q",
-                                 "qъ", "ъq", "ц", "ж", "а", "ал", "н", " ", "и ", " щ"};
+                                 "qъ", "ъq", "ц", "ж", "а", "ал", "н", " ", "и ", " щ", "ю", "Юю", "ю-", "-", "5"};
     for (bool sorted : {false, true}) {
         for (const char* typed : texts) {
             const QString text = QString::fromUtf8(typed);
@@ -330,6 +335,78 @@ TEST_F(SearchFixture, AShortPartFollowsEveryWriteOfTheRows)
     EXPECT_EQ(shown(QStringLiteral("ёж")),
               (QStringList{QStringLiteral("Ёжиков Пётр Семёнович"), QStringLiteral("ЁЖИКОВА ЕЛЕНА")}));
     conn->execute(QStringLiteral("CREATE VIRTUAL TABLE temp.KontragentFIOGramsTerms USING fts5vocab(main, KontragentFIOGrams, instance)"));
+}
+
+TEST_F(SearchFixture, ACommonLetterSortedByNameFindsEveryRowWrittenInAnyZone)
+{
+    // The name order's zones record the letters their names hold: a name written by another
+    // workstation into a zone that held none of the letter, moved to another zone and deleted
+    // is found, first in the order, where it is, and gone; the zone it left keeps its bit.
+    const auto check = [](const char* step) {
+        SCOPED_TRACE(step);
+        for (const QString& text : {QStringLiteral("ю"), QStringLiteral("ЮЙ")}) {
+            Dataset ds(conn);
+            ds.setTableName(QStringLiteral("Kontragent"));
+            ds.open();
+            ds.setSort({QStringLiteral("FIO")});
+            ds.setFilter(Filter::contains(QStringLiteral("FIO"), text));
+            std::vector<qint64> walked;
+            for (ds.first(); !ds.eof(); ds.next())
+                walked.push_back(ds.asInt(QStringLiteral("Kod")));
+            EXPECT_EQ(walked, plain(text, true)) << text.toStdString();
+            EXPECT_EQ(ds.recordCount(), int(walked.size()));
+        }
+    };
+    check("before");
+    writeElsewhere("INSERT INTO Kontragent (FIO) VALUES ('Алексеюйк Алексей')");
+    check("written into the zone of the common run");
+    conn->execute(QStringLiteral("UPDATE Kontragent SET FIO = 'Ию' WHERE FIO = 'Алексеюйк Алексей'"));
+    check("moved to a zone of two letters");
+    writeElsewhere("UPDATE Kontragent SET FIO = 'Ию-Юй' WHERE FIO = 'Ию'");
+    check("moved again");
+    conn->execute(QStringLiteral("DELETE FROM Kontragent WHERE FIO = 'Ию-Юй'"));
+    check("deleted");
+}
+
+TEST(NameZones, EveryCharacterFoldedIntoALetterSetsThatLettersBit)
+{
+    // A name of each character: whatever the search folds into a letter, its zone holds.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.db"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VLT_SEED_DB), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    Connection c;
+    c.setPath(path);
+    c.open();
+    c.execute(QStringLiteral("BEGIN"));
+    {
+        QSqlQuery q(c.database());
+        q.prepare(QStringLiteral("INSERT INTO Kontragent (FIO) VALUES (?)"));
+        for (char32_t u = 1; u < 0x10000; ++u) {
+            if (u >= 0xD800 && u < 0xE000)
+                continue;
+            q.addBindValue(QStringLiteral("%1").arg(QString::fromUcs4(&u, 1)));
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    c.execute(QStringLiteral("COMMIT"));
+    QList<QPair<QString, qint64>> letters;
+    for (QSqlQuery q = c.run(QStringLiteral("SELECT Letter, Bit FROM ZoneLetters")); q.next();)
+        letters.append({q.value(0).toString(), q.value(1).toLongLong()});
+    ASSERT_GT(letters.size(), 60);
+    QSqlQuery q = c.run(QStringLiteral("SELECT k.FIO, z.Letters FROM Kontragent AS k JOIN KontragentFIOZones AS z "
+                                       "ON z.Zone = substr(k.FIOOrder, 1, 3) WHERE length(k.FIO) = 1"));
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const QString folded = q.value(0).toString().toLower();
+        qint64 wanted = 0;
+        for (const auto& [letter, bit] : letters)
+            if (folded.contains(letter))
+                wanted |= bit;
+        EXPECT_EQ(q.value(1).toLongLong() & wanted, wanted) << "U+" << std::hex << q.value(0).toString().toUcs4().value(0);
+    }
+    EXPECT_GT(rows, 60000);
 }
 
 } // namespace

@@ -183,7 +183,8 @@ TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
           "DROP TRIGGER ZTS_VINGrams_Update", "DROP TRIGGER ZTS_RegZnakGrams_Insert", "DROP TRIGGER ZTS_RegZnakGrams_Delete",
           "DROP TRIGGER ZTS_RegZnakGrams_Update", "DROP TABLE KontragentFIOGrams", "DROP TABLE ZTSVINGrams",
           "DROP TABLE ZTSRegZnakGrams", "DROP INDEX Kontragent_FIOOrder", "DROP INDEX BSOList_Num",
-          "DROP INDEX ZTS_VINOrder", "DROP INDEX ZTS_RegZnakOrder"})
+          "DROP INDEX ZTS_VINOrder", "DROP INDEX ZTS_RegZnakOrder", "DROP TRIGGER Kontragent_FIOZones_Insert",
+          "DROP TRIGGER Kontragent_FIOZones_Update", "DROP TABLE KontragentFIOZones", "DROP TABLE ZoneLetters"})
         db.execute(QString::fromUtf8(sql));
     // The plates' text index of the form before: the texts read from the table itself, without
     // the marks after them that let a part of one or two characters be found.
@@ -233,6 +234,12 @@ TEST_F(UpgradeFolder, AnOlderDatabaseGetsTheSearchStructuresOfAFreshOne)
     EXPECT_TRUE(vlt::app::addSearchStructures(db));
     EXPECT_FALSE(vlt::app::addSearchStructures(db));
     EXPECT_EQ(schemaOf(db), schemaOf(fresh));
+    const auto zones = [](vlt::data::Connection& c) {
+        return c.scalar(QStringLiteral("SELECT group_concat(Zone || ':' || Letters, ' ') FROM "
+                                       "(SELECT * FROM KontragentFIOZones ORDER BY Zone)"))
+            .toString();
+    };
+    EXPECT_EQ(zones(db), zones(fresh));
 
     struct Case { const char* table; const char* field; const char* text; bool sorted; };
     for (const Case c : {Case{"Kontragent", "FIO", "ёжик", false}, Case{"Kontragent", "FIO", "ЁЖИК", true},

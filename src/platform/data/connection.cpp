@@ -751,6 +751,26 @@ const TableInfo& Connection::tableInfo(const QString& table)
         }
     }
 
+    QSqlQuery z = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE :t || '%Zones'"),
+                      {{QStringLiteral("t"), table}});
+    while (z.next()) {
+        const QString zones = z.value(0).toString();
+        const int i = info.indexOf(zones.mid(table.size(), zones.size() - table.size() - 5));
+        if (i >= 0)
+            info.zoneTables.insert(info.columns[i].name.toLower(), zones);
+    }
+    z.finish();
+    if (!info.zoneTables.isEmpty()) {
+        try {
+            QSqlQuery l = run(QStringLiteral("SELECT Letter, Bit FROM ZoneLetters"));
+            while (l.next())
+                info.zoneLetters.append({l.value(0).toString(), l.value(1).toLongLong()});
+        } catch (const Error&) {
+            // Without the letters' bits the zones say nothing: the walks read every zone.
+            info.zoneTables.clear();
+        }
+    }
+
     QSqlQuery s = run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type IN ('table','view') "
                                      "AND name = :n COLLATE NOCASE"),
                       {{QStringLiteral("n"), table}});

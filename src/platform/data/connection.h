@@ -56,6 +56,11 @@ struct TableInfo {
     QHash<QString, QString> textIndexes;
     // The same columns and the table of their index's terms (fts5vocab, instance).
     QHash<QString, QString> textTerms;
+    // Zones of a sorting key's order (tables named <Table><Column>Zones: the key's first three
+    // characters, with the bits of the letters its keys hold): the lower-case column name and
+    // the table; the letters and their bits from ZoneLetters.
+    QHash<QString, QString> zoneTables;
+    QList<QPair<QString, qint64>> zoneLetters;
     int schemaVersion = -1;
     // Indexes by their first column (lower-case column name -> index name).
     QHash<QString, QString> leadingIndexes;

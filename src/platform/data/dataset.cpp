@@ -346,6 +346,17 @@ TablePages::Source Dataset::pageSource() const
             s.keyBinds << text;
             s.keyOrdered = sort_.size() == 1
                 && sort_[0].simplified().section(QLatin1Char(' '), 0, 0).compare(name, Qt::CaseInsensitive) == 0;
+            const TableInfo& info = conn_->tableInfo(table_);
+            const QString zones = info.zoneTables.value(columns_[f.column].toLower());
+            if (s.keyOrdered && s.textIndex.isEmpty() && !zones.isEmpty()) {
+                // The part as ucontains folds it: a row holding it holds each of its letters.
+                const QString folded = text.toLower();
+                for (const auto& [letter, bit] : info.zoneLetters)
+                    if (folded.contains(letter))
+                        s.zonesLetters |= bit;
+                if (s.zonesLetters)
+                    s.zonesTable = zones;
+            }
         }
     }
     for (const QString& name : filter_.fields()) {

@@ -265,13 +265,13 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
                 return keys;
         } else if (s.keyOrdered) {
             // The same bounded walk on the key's index alone, in its order.
-            const QString key = s.sortKeys.value(0).section(QLatin1Char('.'), -1);
+            const KeyOrder o = keyOrder(s);
             std::vector<qint64> keys = keysOf(
-                QStringLiteral("SELECT k FROM (SELECT rowid AS k, %1 FROM %2 INDEXED BY %3%4 LIMIT %5) AS %2")
-                        .arg(key, quoteName(table_), quoteName(s.keyIndex), s.order)
+                QStringLiteral("SELECT k FROM (SELECT %1.rowid AS k, %2 FROM %3%4%5 LIMIT %6) AS %1")
+                        .arg(quoteName(table_), s.sortKeys.value(0), o.from, o.where, o.order)
                         .arg(qint64(limit) * kWalkPerRow * 8)
                     + s.keyWhere + tail,
-                s.keyBinds);
+                o.binds + s.keyBinds);
             if (int(keys.size()) == limit)
                 return keys;
         }
@@ -279,9 +279,8 @@ std::vector<qint64> TablePages::filteredKeys(const Source& s, int limit) const
         // each row named costs its sorting key, so many of them are left to the key's index.
         if (const Rare* r = rareRows(s); r && (s.rowidOrder || r->candidates <= kRareSorted))
             return rareKeys(s, *r, limit);
-        return keysOf(QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(quoteName(table_), quoteName(s.keyIndex))
-                          + s.keyWhere + s.order + tail,
-                      s.keyBinds);
+        const KeyOrder o = keyOrder(s);
+        return keysOf(o.matches(s, table_) + tail, o.binds + s.keyBinds);
     }
     if (const Rare* r = rareRows(s))
         return rareKeys(s, *r, limit);
@@ -329,6 +328,38 @@ const TablePages::Rare* TablePages::rareRows(const Source& s) const
         rare_ = std::move(r);
     }
     return rare_->rare ? &*rare_ : nullptr;
+}
+
+TablePages::KeyOrder TablePages::keyOrder(const Source& s) const
+{
+    KeyOrder o;
+    const QString index = quoteName(table_) + QStringLiteral(" INDEXED BY ") + quoteName(s.keyIndex);
+    if (s.zonesTable.isEmpty() || !s.keyOrdered) {
+        o.from = index;
+        o.order = s.order;
+        return o;
+    }
+    // Zones in order and each zone's keys in order are the keys in order: a zone is a key's
+    // first three characters, and one of fewer is that key alone.
+    const QString& key = s.sortKeys.value(0);
+    o.from = QStringLiteral("%1 AS z CROSS JOIN ").arg(quoteName(s.zonesTable)) + index;
+    o.where = QStringLiteral(" WHERE z.Letters & ? = ? AND %1 >= z.Zone AND %1 < CASE WHEN length(z.Zone) < 3 "
+                             "THEN z.Zone || char(1) ELSE z.Zone || char(1114111) END")
+                  .arg(key);
+    o.order = QStringLiteral(" ORDER BY z.Zone%1, ").arg(s.sortDesc.value(0) ? QStringLiteral(" DESC") : QString())
+        + s.order.mid(int(std::strlen(" ORDER BY ")));
+    o.binds = QVariantList{s.zonesLetters, s.zonesLetters};
+    return o;
+}
+
+QString TablePages::KeyOrder::matching(const Source& s) const
+{
+    return where.isEmpty() ? s.keyWhere : where + QStringLiteral(" AND ") + s.keyWhere.mid(int(std::strlen(" WHERE ")));
+}
+
+QString TablePages::KeyOrder::matches(const Source& s, const QString& table) const
+{
+    return QStringLiteral("SELECT %1.rowid FROM %2").arg(quoteName(table), from) + matching(s) + order;
 }
 
 QString TablePages::rareWhere(const Source& s, const Rare& r, QVariantList& binds)
@@ -638,10 +669,20 @@ void TablePages::loadKeys() const
         return;
     }
     const bool fromIndex = !s.textIndex.isEmpty() && s.rowidOrder;
-    const QString sql = fromIndex
-        ? QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ? ORDER BY rowid").arg(quoteName(s.textIndex))
-        : QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order;
-    QSqlQuery& q = select(sql, fromIndex ? QVariantList{s.match} : s.binds);
+    QString sql;
+    QVariantList binds;
+    if (fromIndex) {
+        sql = QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ? ORDER BY rowid").arg(quoteName(s.textIndex));
+        binds = {s.match};
+    } else if (!s.zonesTable.isEmpty()) {
+        const KeyOrder o = keyOrder(s);
+        sql = o.matches(s, table_);
+        binds = o.binds + s.keyBinds;
+    } else {
+        sql = QStringLiteral("SELECT rowid FROM %1").arg(quoteName(table_)) + s.where + s.order;
+        binds = s.binds;
+    }
+    QSqlQuery& q = select(sql, binds);
     Finished done{q};
     std::vector<qint64> keys;
     keys.reserve(count_ ? size_t(*count_) : 1024);
@@ -679,6 +720,12 @@ int TablePages::count() const
             const QString where = rareWhere(s, *r, binds);
             count_ = countOf(where, binds);
         }
+    } else if (!s.zonesTable.isEmpty()) {
+        // Only the zones that can hold the part are read.
+        const KeyOrder o = keyOrder(s);
+        QSqlQuery& q = select(QStringLiteral("SELECT count(*) FROM %1").arg(o.from) + o.matching(s), o.binds + s.keyBinds);
+        Finished done{q};
+        count_ = q.next() ? q.value(0).toInt() : 0;
     } else if (s.textIndex.isEmpty()) {
         count_ = countOf(s.where, s.binds);
     } else {

@@ -51,6 +51,11 @@ public:
         QString keyWhere;
         QVariantList keyBinds;
         bool keyOrdered = false; // sorted by that field alone
+        // Sorted so, the key's zones (a table of the key's first three characters with the
+        // bits of the letters its keys hold) and the bits of the part's letters: only zones
+        // holding all of them can hold a match.
+        QString zonesTable;
+        qint64 zonesLetters = 0;
         bool orderIndexed = false; // every sort key is served by an index
         bool rowidOrder = false;   // no sort: the table's own order
         // The sort keys as SQL and which run downwards; rowid, ascending, always follows.
@@ -120,6 +125,19 @@ private:
     };
     const Rare* rareRows(const Source& s) const;
     static QString rareWhere(const Source& s, const Rare& r, QVariantList& binds);
+    // The sorting key's index in its order, through the zones that can hold the part when the
+    // key has them: FROM, the zones' condition (" WHERE ..." or empty), ORDER BY and binds.
+    struct KeyOrder {
+        QString from;
+        QString where;
+        QString order;
+        QVariantList binds;
+        // The condition with the part's match on the key after it.
+        QString matching(const Source& s) const;
+        // The keys of the matches in order.
+        QString matches(const Source& s, const QString& table) const;
+    };
+    KeyOrder keyOrder(const Source& s) const;
     // Those that match, in the listed order; the first limit of them when given.
     std::vector<qint64> rareKeys(const Source& s, const Rare& r, std::optional<int> limit) const;
     void loadKeys() const;
