@@ -520,6 +520,8 @@ qlonglong scalarOf(const QString& sql)
 // The last contract number given to a save through the tab (numbers not taken by an earlier
 // run on the same copy follow it).
 int g_kaskoNumber = -1;
+// The save's figure of this run, beside which the bare one is given.
+double g_saveMs = 0;
 
 // A statement of the bare connection prepared once, as a program written straight on SQL
 // would keep it.
@@ -621,7 +623,8 @@ void BM_SaveKasko(benchmark::State& state)
         paintMs += msSince(t);
         ++saved;
     }
-    state.counters["save_ms"] = savedMs / std::max(1, saved);
+    g_saveMs = savedMs / std::max(1, saved);
+    state.counters["save_ms"] = g_saveMs;
     // The click's handler alone (checks, writes, the frame laid out), before events and painting.
     state.counters["handler_ms"] = clickMs / std::max(1, saved);
     // The whole main window painted again after the save, not part of the figure.
@@ -645,8 +648,13 @@ BENCHMARK(BM_SaveKasko)->Iterations(20)->UseManualTime()->Unit(benchmark::kMilli
 // the blank marked used and, when none was marked, whether another contract took it. What the
 // save reads only for its windows (the rows read back for the read-only tab, the lists
 // refreshed, the look-ups' texts) is not in it.
+// The argument is a pause between transactions, events processed, not timed: the disk syncs a
+// commit that follows another at once faster than one after a pause such as an agent's entry
+// between two saves (the same pages and calls, each fdatasync slower), so /50 compares like
+// with like and /0 gives the disk at its fastest.
 void BM_SaveKaskoBareSql(benchmark::State& state)
 {
+    const int pauseMs = int(state.range(0));
     const qlonglong model = saveThroughTab(++g_kaskoNumber);
     StoredRow contract = storedRow(QStringLiteral("DogovorKASKO"), QStringLiteral("Kod = ?"), {model});
     StoredRow driver = storedRow(QStringLiteral("Lica"), QStringLiteral("VidDog = 1 AND DogStrah = ?"), {model});
@@ -666,31 +674,39 @@ void BM_SaveKaskoBareSql(benchmark::State& state)
     BareStatement insertReceipt(receipt.insertSql(QStringLiteral("Vznos")));
     static int n = 0;
     QVariantList written;
-    manual(state, {}, [&] {
-        const QString num = QStringLiteral("%1").arg(80000000 + ++n);
-        benchmark::DoNotOptimize(duplicate.first({num, series}));
-        benchmark::DoNotOptimize(plate.first({contract[QStringLiteral("Object")]}));
-        begin.run({});
-        benchmark::DoNotOptimize(duplicate.first({num, series}));
-        if (markBlank.run({num, series}).numRowsAffected() == 0)
-            benchmark::DoNotOptimize(blankUsed.first({num, series}));
-        contract[QStringLiteral("Num")] = num;
-        const QVariant kod = insertContract.run(contract.values).lastInsertId();
-        driver[QStringLiteral("DogStrah")] = kod;
-        insertDriver.run(driver.values);
-        receipt[QStringLiteral("DogStrah")] = kod;
-        receipt[QStringLiteral("NumDS")] = num;
-        insertReceipt.run(receipt.values);
-        commit.run({});
-        written << kod;
-    });
+    double bareMs = 0;
+    manual(
+        state, [&] { if (pauseMs > 0) QTest::qWait(pauseMs); },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            const QString num = QStringLiteral("%1").arg(80000000 + ++n);
+            benchmark::DoNotOptimize(duplicate.first({num, series}));
+            benchmark::DoNotOptimize(plate.first({contract[QStringLiteral("Object")]}));
+            begin.run({});
+            benchmark::DoNotOptimize(duplicate.first({num, series}));
+            if (markBlank.run({num, series}).numRowsAffected() == 0)
+                benchmark::DoNotOptimize(blankUsed.first({num, series}));
+            contract[QStringLiteral("Num")] = num;
+            const QVariant kod = insertContract.run(contract.values).lastInsertId();
+            driver[QStringLiteral("DogStrah")] = kod;
+            insertDriver.run(driver.values);
+            receipt[QStringLiteral("DogStrah")] = kod;
+            receipt[QStringLiteral("NumDS")] = num;
+            insertReceipt.run(receipt.values);
+            commit.run({});
+            bareMs += msSince(t);
+            written << kod;
+        });
+    if (g_saveMs > 0 && bareMs > 0)
+        state.counters["save_over_bare"] = g_saveMs / (bareMs / double(written.size()));
     for (const QVariant& kod : written) {
         bareRun(QStringLiteral("DELETE FROM Lica WHERE VidDog = 1 AND DogStrah = ?"), {kod});
         bareRun(QStringLiteral("DELETE FROM Vznos WHERE VidDog = 0 AND DogStrah = ?"), {kod});
         bareRun(QStringLiteral("DELETE FROM DogovorKASKO WHERE Kod = ?"), {kod});
     }
 }
-BENCHMARK(BM_SaveKaskoBareSql)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveKaskoBareSql)->Arg(0)->Arg(50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 
 bool prepareDatabase(QTemporaryDir& dir)
