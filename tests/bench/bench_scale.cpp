@@ -517,6 +517,81 @@ qlonglong scalarOf(const QString& sql)
     return q.exec(sql) && q.next() ? q.value(0).toLongLong() : -1;
 }
 
+// The last contract number given to a save through the tab (numbers not taken by an earlier
+// run on the same copy follow it).
+int g_kaskoNumber = -1;
+// The save's figure of this run, beside which the bare one is given.
+double g_saveMs = 0;
+
+// A statement of the bare connection prepared once, as a program written straight on SQL
+// would keep it.
+struct BareStatement {
+    explicit BareStatement(const QString& sql) : q(bare())
+    {
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            std::fprintf(stderr, "bare SQL failed: %s\n", qPrintable(sql));
+    }
+    QSqlQuery& run(const QVariantList& binds)
+    {
+        for (int i = 0; i < binds.size(); ++i)
+            q.bindValue(i, binds[i]);
+        if (!q.exec())
+            std::fprintf(stderr, "bare SQL failed: %s\n", qPrintable(q.lastQuery()));
+        return q;
+    }
+    // A read done: its statement reset, so that no lock of it outlives the transaction.
+    QVariant first(const QVariantList& binds)
+    {
+        QSqlQuery& r = run(binds);
+        const QVariant v = r.next() ? r.value(0) : QVariant();
+        r.finish();
+        return v;
+    }
+    QSqlQuery q;
+};
+
+// One stored row of a table: every column but the key, by name, and their values.
+struct StoredRow {
+    QStringList columns;
+    QVariantList values;
+    QVariant& operator[](const QString& column) { return values[int(columns.indexOf(column))]; }
+    QString insertSql(const QString& table) const
+    {
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QLatin1String(", ")), QStringList(columns.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    }
+};
+
+StoredRow storedRow(const QString& table, const QString& where, const QVariantList& binds)
+{
+    StoredRow row;
+    QSqlQuery info(bare());
+    info.exec(QStringLiteral("SELECT name FROM pragma_table_info('%1') WHERE pk = 0 ORDER BY cid").arg(table));
+    while (info.next())
+        row.columns << info.value(0).toString();
+    QSqlQuery q(bare());
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(row.columns.join(QLatin1String(", ")), table, where));
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (q.exec() && q.next())
+        for (int i = 0; i < row.columns.size(); ++i)
+            row.values << q.value(i);
+    return row;
+}
+
+// A contract saved through the tab as the agent saves it, not timed; its key.
+qlonglong saveThroughTab(int n)
+{
+    enterKasko(n);
+    vlttest::user::click(Form1->frame->Image2);
+    settle();
+    QSqlQuery q(bare());
+    q.prepare(QStringLiteral("SELECT Kod FROM DogovorKASKO WHERE Num = ? AND Del = 0"));
+    q.addBindValue(QStringLiteral("%1").arg(70000000 + n));
+    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+}
+
 // Saving a KASKO contract as the agent does: the save command clicked on a contract entered
 // through the tab, its checks, the writes and the refresh of the windows after it.
 // The figure is the click and the events after it: they include the paint Qt does on its own of
@@ -526,12 +601,10 @@ qlonglong scalarOf(const QString& sql)
 void BM_SaveKasko(benchmark::State& state)
 {
     // Numbers not taken by an earlier run on the same copy.
-    static int n = int(scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")));
+    int& n = g_kaskoNumber;
     // One contract first, not measured: the other benchmarks leave the tab in states of
     // their own (the start date of the contract in progress among them).
-    enterKasko(++n);
-    vlttest::user::click(Form1->frame->Image2);
-    settle();
+    saveThroughTab(++n);
     const qlonglong before = scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO"));
     int saved = 0;
     double savedMs = 0, paintMs = 0, clickMs = 0;
@@ -550,7 +623,8 @@ void BM_SaveKasko(benchmark::State& state)
         paintMs += msSince(t);
         ++saved;
     }
-    state.counters["save_ms"] = savedMs / std::max(1, saved);
+    g_saveMs = savedMs / std::max(1, saved);
+    state.counters["save_ms"] = g_saveMs;
     // The click's handler alone (checks, writes, the frame laid out), before events and painting.
     state.counters["handler_ms"] = clickMs / std::max(1, saved);
     // The whole main window painted again after the save, not part of the figure.
@@ -564,29 +638,76 @@ void BM_SaveKasko(benchmark::State& state)
 }
 BENCHMARK(BM_SaveKasko)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The rows of one save in one transaction on the bare connection: the contract, its driver
-// and its receipt, with the blank marked, after the duplicate check through the Num index.
+// The same work as bare SQL: what one save through the tab reads for its checks and writes,
+// in one transaction on the bare connection, with statements prepared once. The rows are
+// copies of a contract just saved through the tab (its contract row, its driver and its
+// receipt), so they hold the save's columns and values; the copy lists every column, those
+// the save leaves to their defaults among them, and stores the same row. The reads are the
+// save's own checks: the duplicate number before the transaction (the refusal) and again in it
+// (another workstation), through the Num index; the vehicle's plate (the prolongation check);
+// the blank marked used and, when none was marked, whether another contract took it. What the
+// save reads only for its windows (the rows read back for the read-only tab, the lists
+// refreshed, the look-ups' texts) is not in it.
+// The argument is a pause between transactions, events processed, not timed: the disk syncs a
+// commit that follows another at once faster than one after a pause such as an agent's entry
+// between two saves (the same pages and calls, each fdatasync slower), so /50 compares like
+// with like and /0 gives the disk at its fastest.
 void BM_SaveKaskoBareSql(benchmark::State& state)
 {
+    const int pauseMs = int(state.range(0));
+    const qlonglong model = saveThroughTab(++g_kaskoNumber);
+    StoredRow contract = storedRow(QStringLiteral("DogovorKASKO"), QStringLiteral("Kod = ?"), {model});
+    StoredRow driver = storedRow(QStringLiteral("Lica"), QStringLiteral("VidDog = 1 AND DogStrah = ?"), {model});
+    StoredRow receipt = storedRow(QStringLiteral("Vznos"), QStringLiteral("VidDog = 0 AND NumVzn = 0 AND DogStrah = ?"), {model});
+    if (contract.values.isEmpty() || driver.values.isEmpty() || receipt.values.isEmpty()) {
+        state.SkipWithError("the contract saved through the tab has not got its rows");
+        return;
+    }
+    const QVariant series = contract[QStringLiteral("Seriya")];
+    BareStatement duplicate(QStringLiteral("SELECT count(*) FROM DogovorKASKO WHERE Num = ? AND ifnull(Seriya, '') = ? COLLATE NOCASE AND Del = 0"));
+    BareStatement plate(QStringLiteral("SELECT RegZnak FROM ZTS WHERE Kod = ?"));
+    BareStatement begin(QStringLiteral("BEGIN IMMEDIATE")), commit(QStringLiteral("COMMIT"));
+    BareStatement markBlank(QStringLiteral("UPDATE BSOList SET Isp = 1 WHERE Num = ? AND +VidDog = 1 AND ifnull(Seriya, '') = ? AND +Isp = 0"));
+    BareStatement blankUsed(QStringLiteral("SELECT count(*) FROM BSOList WHERE Num = ? AND +VidDog = 1 AND ifnull(Seriya, '') = ? AND +Isp = 1 AND +Del = 0"));
+    BareStatement insertContract(contract.insertSql(QStringLiteral("DogovorKASKO")));
+    BareStatement insertDriver(driver.insertSql(QStringLiteral("Lica")));
+    BareStatement insertReceipt(receipt.insertSql(QStringLiteral("Vznos")));
     static int n = 0;
-    manual(state, {}, [&] {
-        const QString num = QStringLiteral("%1").arg(80000000 + ++n);
-        bare().transaction();
-        bareRun(QStringLiteral("SELECT count(*) FROM DogovorKASKO WHERE Num = ? AND Del = 0"), {num});
-        bareRun(QStringLiteral("UPDATE BSOList SET Isp = 1 WHERE VidDog = 1 AND Num = ? AND Isp = 0"), {num});
-        bareRun(QStringLiteral("INSERT INTO DogovorKASKO (Num, Kontragent, Object, StrahPrem, Del) VALUES (?, ?, ?, 1000, 0)"),
-                {num, g_holder, g_vehicle});
-        const QVariant kod = scalarOf(QStringLiteral("SELECT last_insert_rowid()"));
-        bareRun(QStringLiteral("INSERT INTO Lica (VidDog, DogStrah, Kontr, Del) VALUES (1, ?, ?, 0)"), {kod, g_holder});
-        bareRun(QStringLiteral("INSERT INTO Vznos (Num, VidDog, DogStrah, Kontragent, StrahPrem, Del) VALUES (?, 0, ?, ?, 1000, 0)"),
-                {num, kod, g_holder});
-        bare().commit();
-    });
-    bareRun(QStringLiteral("DELETE FROM Lica WHERE DogStrah IN (SELECT Kod FROM DogovorKASKO WHERE Num LIKE '8%' AND length(Num) = 8)"));
-    bareRun(QStringLiteral("DELETE FROM Vznos WHERE Num LIKE '8%' AND length(Num) = 8"));
-    bareRun(QStringLiteral("DELETE FROM DogovorKASKO WHERE Num LIKE '8%' AND length(Num) = 8"));
+    QVariantList written;
+    double bareMs = 0;
+    manual(
+        state, [&] { if (pauseMs > 0) QTest::qWait(pauseMs); },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            const QString num = QStringLiteral("%1").arg(80000000 + ++n);
+            benchmark::DoNotOptimize(duplicate.first({num, series}));
+            benchmark::DoNotOptimize(plate.first({contract[QStringLiteral("Object")]}));
+            begin.run({});
+            benchmark::DoNotOptimize(duplicate.first({num, series}));
+            if (markBlank.run({num, series}).numRowsAffected() == 0)
+                benchmark::DoNotOptimize(blankUsed.first({num, series}));
+            contract[QStringLiteral("Num")] = num;
+            const QVariant kod = insertContract.run(contract.values).lastInsertId();
+            driver[QStringLiteral("DogStrah")] = kod;
+            insertDriver.run(driver.values);
+            receipt[QStringLiteral("DogStrah")] = kod;
+            receipt[QStringLiteral("NumDS")] = num;
+            insertReceipt.run(receipt.values);
+            commit.run({});
+            bareMs += msSince(t);
+            written << kod;
+        });
+    if (g_saveMs > 0 && bareMs > 0)
+        state.counters["save_over_bare"] = g_saveMs / (bareMs / double(written.size()));
+    for (const QVariant& kod : written) {
+        bareRun(QStringLiteral("DELETE FROM Lica WHERE VidDog = 1 AND DogStrah = ?"), {kod});
+        bareRun(QStringLiteral("DELETE FROM Vznos WHERE VidDog = 0 AND DogStrah = ?"), {kod});
+        bareRun(QStringLiteral("DELETE FROM DogovorKASKO WHERE Kod = ?"), {kod});
+    }
 }
-BENCHMARK(BM_SaveKaskoBareSql)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveKaskoBareSql)->Arg(0)->Arg(50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 
 bool prepareDatabase(QTemporaryDir& dir)
 {
@@ -683,6 +804,7 @@ int main(int argc, char** argv)
                  dm()->ADOTableKontragent->recordCount(), dm()->ADOTableDogovorKASKO->recordCount());
     std::fprintf(stderr, "start-up to the first activation done: %.1f ms; the activation alone: %.1f ms\n",
                  g_startMs, g_firstActivationMs);
+    g_kaskoNumber = int(scalarOf(QStringLiteral("SELECT count(*) FROM DogovorKASKO")));
     peakWithListScrolled();
     std::fprintf(stderr, "peak memory with the counterparty list scrolled to its end: %.0f MB\n", statusMB("VmHWM:"));
     benchmark::Initialize(&argc, argv);

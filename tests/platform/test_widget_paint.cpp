@@ -177,6 +177,45 @@ TEST(ProgramStyle, GroupBoxesLookAsThePlatformDrawsThem)
     delete platform;
 }
 
+TEST(ProgramStyle, GroupBoxPartsLieWhereThePlatformPutsThem)
+{
+    auto* program = new ProgramStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    auto* platform = QStyleFactory::create(QStringLiteral("fusion"));
+    // One box changed step by step: a part kept from before must follow each change.
+    QGroupBox box(QStringLiteral("Полис КАСКО"));
+    box.resize(594, 163);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"as made", [] {}},
+        {"longer title", [&] { box.setTitle(QStringLiteral("Полис КАСКО и квитанция")); }},
+        {"no title", [&] { box.setTitle(QString()); }},
+        {"checkable", [&] { box.setTitle(QStringLiteral("Кредит")); box.setCheckable(true); }},
+        {"flat", [&] { box.setFlat(true); }},
+        {"centred", [&] { box.setAlignment(Qt::AlignHCenter); }},
+        {"right to left", [&] { box.setLayoutDirection(Qt::RightToLeft); }},
+        {"larger font", [&] { QFont f = box.font(); f.setPointSize(f.pointSize() + 4); box.setFont(f); }},
+        {"resized", [&] { box.resize(167, 98); }},
+    };
+    for (const auto& [what, change] : steps) {
+        change();
+        QStyleOptionGroupBox opt;
+        opt.initFrom(&box);
+        opt.text = box.title();
+        opt.textAlignment = box.alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | (box.title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel)
+            | (box.isCheckable() ? QStyle::SC_GroupBoxCheckBox : QStyle::SC_None);
+        opt.features = box.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+        opt.lineWidth = 1;
+        for (int pass = 0; pass < 2; ++pass)
+            for (QStyle::SubControl sc : {QStyle::SC_GroupBoxFrame, QStyle::SC_GroupBoxLabel, QStyle::SC_GroupBoxCheckBox,
+                                          QStyle::SC_GroupBoxContents})
+                EXPECT_EQ(program->subControlRect(QStyle::CC_GroupBox, &opt, sc, &box),
+                          platform->subControlRect(QStyle::CC_GroupBox, &opt, sc, &box))
+                    << what << " part " << int(sc) << " pass " << pass;
+    }
+    delete program;
+    delete platform;
+}
+
 TEST(ProgramStyle, LineEditsLookAsThePlatformDrawsThem)
 {
     auto* program = new ProgramStyle(QStyleFactory::create(QStringLiteral("fusion")));

@@ -110,6 +110,7 @@ void Dataset::setTableName(const QString& table)
     table_ = table;
     sql_.clear();
     columns_.clear();
+    quoted_.clear();
 }
 
 void Dataset::setSql(const QString& sql)
@@ -374,10 +375,12 @@ void Dataset::readStructure() const
 {
     const TableInfo& info = conn_->tableInfo(table_);
     columns_.clear();
+    quoted_.clear();
     columnInfo_ = info.columns;
     columnIndex_.clear();
     for (int i = 0; i < info.columns.size(); ++i) {
         columns_ << info.columns[i].name;
+        quoted_ << quoteName(info.columns[i].name);
         columnIndex_.insert(info.columns[i].name.toLower(), i);
     }
     orderKeys_.clear();
@@ -541,11 +544,13 @@ void Dataset::openQuery()
 void Dataset::setQueryColumns(const QStringList& names)
 {
     columns_.clear();
+    quoted_.clear();
     columnInfo_.clear();
     columnIndex_.clear();
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
         columns_ << name;
+        quoted_ << quoteName(name);
         ColumnInfo ci;
         ci.name = name;
         columnInfo_ << ci;
@@ -1037,7 +1042,7 @@ void Dataset::post()
     QVariantList binds;
     for (int i = 0; i < columns_.size(); ++i) {
         if (assigned_[i]) {
-            cols << quoteName(columns_[i]);
+            cols << quoted_[i];
             binds << buf_[i];
         }
     }

@@ -257,6 +257,7 @@ private:
 
     // columns (tables: rowid first, hidden), read when first needed
     mutable QStringList columns_;
+    mutable QStringList quoted_; // a table's columns quoted for the statements that write them
     mutable QList<ColumnInfo> columnInfo_;
     mutable QHash<QString, int> columnIndex_; // lower-case name -> index; -2 when ambiguous
     mutable QHash<QString, QString> orderKeys_; // lower-case name -> its generated sorting key

@@ -95,6 +95,11 @@ void TablePages::setTable(const QString& table, const QStringList& columns)
 {
     table_ = table;
     columns_ = columns;
+    // Every row read names the columns: a contract row has more than a hundred of them.
+    QStringList quoted{QStringLiteral("rowid")};
+    for (const QString& c : columns_)
+        quoted << quoteName(c);
+    selectList_ = quoted.join(QStringLiteral(", "));
     tableCount_.reset();
     reset();
 }
@@ -146,14 +151,6 @@ std::optional<qint64> TablePages::firstKey(const QString& sql, const QVariantLis
     return q.value(0).toLongLong();
 }
 
-QString TablePages::selectList() const
-{
-    QStringList cols{QStringLiteral("rowid")};
-    for (const QString& c : columns_)
-        cols << quoteName(c);
-    return cols.join(QStringLiteral(", "));
-}
-
 void TablePages::ensureHead() const
 {
     if (!headValid_)
@@ -166,7 +163,7 @@ void TablePages::readHead() const
     const int limit = std::max(headLimit_, kHeadRows);
     std::vector<qint64> keys;
     if (s.where.isEmpty()) {
-        const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList(), quoteName(table_)) + s.order
+        const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(selectList_, quoteName(table_)) + s.order
             + QStringLiteral(" LIMIT %1").arg(limit);
         QSqlQuery& q = select(sql, s.binds);
         Finished done{q};
@@ -816,7 +813,7 @@ void TablePages::fetchRows(const std::vector<qint64>& keys) const
         for (size_t i = start; i < end; ++i)
             binds << keys[i];
         const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
-                                .arg(selectList(), quoteName(table_), placeholders(int(end - start)));
+                                .arg(selectList_, quoteName(table_), placeholders(int(end - start)));
         QSqlQuery& q = select(sql, binds);
         Finished done{q};
         while (q.next()) {

@@ -108,7 +108,6 @@ public:
     std::optional<qint64> firstKey(const QString& sql, const QVariantList& binds) const;
 
 private:
-    QString selectList() const;
     void ensureHead() const;
     void readHead() const;
     std::vector<qint64> filteredKeys(const Source& s, int limit) const;
@@ -180,6 +179,7 @@ private:
     std::function<Source()> source_;
     QString table_;
     QStringList columns_;
+    QString selectList_; // rowid and the columns, quoted
     mutable std::map<QString, std::unique_ptr<QSqlQuery>> statements_;
     mutable std::vector<qint64> head_; // keys of the first rows in order
     mutable bool headValid_ = false;

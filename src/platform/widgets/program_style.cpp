@@ -150,6 +150,39 @@ void ProgramStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, Q
     pieces_.insert(key, piece, kb); // deleted at once when larger than the whole cache
 }
 
+QRect ProgramStyle::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc, const QWidget* w) const
+{
+    const auto* box = cc == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(opt) : nullptr;
+    // The option's font is known by the widget's when they measure alike.
+    if (!box || !w || !(box->fontMetrics == w->fontMetrics()))
+        return QProxyStyle::subControlRect(cc, opt, sc, w);
+    const GroupBoxPart key{sc,
+                           box->rect,
+                           box->subControls,
+                           uint(box->features),
+                           uint(box->textAlignment),
+                           box->lineWidth,
+                           box->midLineWidth,
+                           box->direction,
+                           w->logicalDpiX(), // the check box's size follows it
+                           w->font(),
+                           box->text};
+    const auto it = groupBoxRects_.constFind(key);
+    if (it != groupBoxRects_.constEnd())
+        return *it;
+    const QRect rect = QProxyStyle::subControlRect(cc, opt, sc, w);
+    if (groupBoxRects_.size() >= 4096) // boxes of a few windows in their sizes
+        groupBoxRects_.clear();
+    groupBoxRects_.insert(key, rect);
+    return rect;
+}
+
+size_t qHash(const ProgramStyle::GroupBoxPart& k, size_t seed)
+{
+    return qHashMulti(seed, uint(k.part), k.rect.x(), k.rect.y(), k.rect.width(), k.rect.height(), uint(k.parts), k.features,
+                      k.alignment, k.lineWidth, k.midLineWidth, int(k.direction), k.dpi, k.font.key(), k.text);
+}
+
 void installProgramStyle(QApplication& app)
 {
     if (qobject_cast<ProgramStyle*>(app.style()))

@@ -6,7 +6,11 @@
 // edit on it although mostly their texts change colour. A piece of a given size, state,
 // colours and font is drawn by the platform's style once and copied afterwards; states that
 // do not change the platform's group box frame (found by drawing it) share one copy.
+// A group box asks for the places of its frame, title and check box several times a paint,
+// each a measure of its title's text: they are kept by everything they are computed from.
 #include <QCache>
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QString>
@@ -22,6 +26,24 @@ class ProgramStyle : public QProxyStyle {
 public:
     explicit ProgramStyle(QStyle* base);
     void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override;
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc, const QWidget* w) const override;
+
+    // Everything the place of a group box's part is computed from.
+    struct GroupBoxPart {
+        SubControl part;
+        QRect rect;
+        SubControls parts;
+        uint features;
+        uint alignment;
+        int lineWidth;
+        int midLineWidth;
+        Qt::LayoutDirection direction;
+        int dpi;
+        QFont font;
+        QString text;
+        bool operator==(const GroupBoxPart&) const = default;
+    };
+    friend size_t qHash(const GroupBoxPart& k, size_t seed);
 
 private:
     // The states the base style draws a group box frame differently in; the others share one copy.
@@ -31,6 +53,7 @@ private:
     // boxes); a cache of its own, so that they do not push the base style's own pieces out of
     // QPixmapCache. Cost in kilobytes.
     mutable QCache<QString, QPixmap> pieces_{8 * 1024};
+    mutable QHash<GroupBoxPart, QRect> groupBoxRects_;
 };
 
 // Sets the program's style over the platform's default one; windows made later use it.
