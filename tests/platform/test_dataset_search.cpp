@@ -88,9 +88,12 @@ public:
     // SQL function and no index), in the listed order.
     static std::vector<qint64> plain(const QString& text, bool sorted)
     {
+        return plain(text, sorted ? QStringLiteral("FIOOrder, Kod") : QStringLiteral("Kod"));
+    }
+    static std::vector<qint64> plain(const QString& text, const QString& order)
+    {
         QSqlQuery q(conn->database());
-        EXPECT_TRUE(q.exec(sorted ? QStringLiteral("SELECT Kod, FIO FROM Kontragent ORDER BY FIOOrder, Kod")
-                                  : QStringLiteral("SELECT Kod, FIO FROM Kontragent ORDER BY Kod")));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT Kod, FIO FROM Kontragent ORDER BY ") + order));
         std::vector<qint64> keys;
         while (q.next())
             if (!q.value(1).isNull() && q.value(1).toString().toLower().contains(text.toLower()))
@@ -344,17 +347,20 @@ TEST_F(SearchFixture, ACommonLetterSortedByNameFindsEveryRowWrittenInAnyZone)
     // is found, first in the order, where it is, and gone; the zone it left keeps its bit.
     const auto check = [](const char* step) {
         SCOPED_TRACE(step);
-        for (const QString& text : {QStringLiteral("ю"), QStringLiteral("ЮЙ")}) {
-            Dataset ds(conn);
-            ds.setTableName(QStringLiteral("Kontragent"));
-            ds.open();
-            ds.setSort({QStringLiteral("FIO")});
-            ds.setFilter(Filter::contains(QStringLiteral("FIO"), text));
-            std::vector<qint64> walked;
-            for (ds.first(); !ds.eof(); ds.next())
-                walked.push_back(ds.asInt(QStringLiteral("Kod")));
-            EXPECT_EQ(walked, plain(text, true)) << text.toStdString();
-            EXPECT_EQ(ds.recordCount(), int(walked.size()));
+        for (const bool down : {false, true}) {
+            for (const QString& text : {QStringLiteral("ю"), QStringLiteral("ЮЙ")}) {
+                Dataset ds(conn);
+                ds.setTableName(QStringLiteral("Kontragent"));
+                ds.open();
+                ds.setSort({down ? QStringLiteral("FIO DESC") : QStringLiteral("FIO")});
+                ds.setFilter(Filter::contains(QStringLiteral("FIO"), text));
+                std::vector<qint64> walked;
+                for (ds.first(); !ds.eof(); ds.next())
+                    walked.push_back(ds.asInt(QStringLiteral("Kod")));
+                EXPECT_EQ(walked, plain(text, down ? QStringLiteral("FIOOrder DESC, Kod") : QStringLiteral("FIOOrder, Kod")))
+                    << text.toStdString() << (down ? " downwards" : "");
+                EXPECT_EQ(ds.recordCount(), int(walked.size()));
+            }
         }
     };
     check("before");

@@ -728,16 +728,21 @@ const TableInfo& Connection::tableInfo(const QString& table)
         if (!il.value(1).isNull())
             info.leadingIndexes.insert(il.value(1).toString().toLower(), il.value(0).toString());
 
-    QSqlQuery t = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE '%fts5%trigram%' "
-                                     "AND name LIKE :t || '%Grams'"),
-                      {{QStringLiteral("t"), table}});
-    while (t.next()) {
-        const QString index = t.value(0).toString();
-        const int i = info.indexOf(index.mid(table.size(), index.size() - table.size() - 5));
-        if (i >= 0)
-            info.textIndexes.insert(info.columns[i].name.toLower(), index);
-    }
-    t.finish();
+    // Tables named <Table><Column><suffix>, by the column's lower-case name.
+    const auto byColumn = [&](const QString& where, const QString& suffix) {
+        QHash<QString, QString> found;
+        QSqlQuery q = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND %1 AND name LIKE :t || :s")
+                              .arg(where),
+                          {{QStringLiteral("t"), table}, {QStringLiteral("s"), QLatin1Char('%') + suffix}});
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            const int i = info.indexOf(name.mid(table.size(), name.size() - table.size() - suffix.size()));
+            if (i >= 0)
+                found.insert(info.columns[i].name.toLower(), name);
+        }
+        return found;
+    };
+    info.textIndexes = byColumn(QStringLiteral("sql LIKE '%fts5%trigram%'"), QStringLiteral("Grams"));
     // Each index's terms, read for a part too short to match: a table of this connection
     // alone, so a database another version opens is left as it was.
     for (auto it = info.textIndexes.cbegin(); it != info.textIndexes.cend(); ++it) {
@@ -751,22 +756,14 @@ const TableInfo& Connection::tableInfo(const QString& table)
         }
     }
 
-    QSqlQuery z = run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE :t || '%Zones'"),
-                      {{QStringLiteral("t"), table}});
-    while (z.next()) {
-        const QString zones = z.value(0).toString();
-        const int i = info.indexOf(zones.mid(table.size(), zones.size() - table.size() - 5));
-        if (i >= 0)
-            info.zoneTables.insert(info.columns[i].name.toLower(), zones);
-    }
-    z.finish();
+    info.zoneTables = byColumn(QStringLiteral("1"), QStringLiteral("Zones"));
     if (!info.zoneTables.isEmpty()) {
         try {
             QSqlQuery l = run(QStringLiteral("SELECT Letter, Bit FROM ZoneLetters"));
             while (l.next())
                 info.zoneLetters.append({l.value(0).toString(), l.value(1).toLongLong()});
         } catch (const Error&) {
-            // Without the letters' bits the zones say nothing: the walks read every zone.
+            // Without the letters' bits the zones say nothing: the walks read the whole key index.
             info.zoneTables.clear();
         }
     }

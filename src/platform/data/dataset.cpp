@@ -342,12 +342,12 @@ TablePages::Source Dataset::pageSource() const
         }
         const QString key = f.column >= 0 ? orderKeys_.value(columns_[f.column].toLower()) : QString();
         if (!key.isEmpty() && conn_) {
-            s.keyIndex = conn_->tableInfo(table_).leadingIndexes.value(key.toLower());
+            const TableInfo& info = conn_->tableInfo(table_);
+            s.keyIndex = info.leadingIndexes.value(key.toLower());
             s.keyWhere = QStringLiteral(" WHERE ucontains(%1.%2, ?)").arg(quoteName(table_), quoteName(key));
             s.keyBinds << text;
             s.keyOrdered = sort_.size() == 1
                 && sort_[0].simplified().section(QLatin1Char(' '), 0, 0).compare(name, Qt::CaseInsensitive) == 0;
-            const TableInfo& info = conn_->tableInfo(table_);
             const QString zones = info.zoneTables.value(columns_[f.column].toLower());
             if (s.keyOrdered && s.textIndex.isEmpty() && !zones.isEmpty()) {
                 // The part as ucontains folds it: a row holding it holds each of its letters.

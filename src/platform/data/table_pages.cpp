@@ -331,7 +331,7 @@ TablePages::KeyOrder TablePages::keyOrder(const Source& s) const
 {
     KeyOrder o;
     const QString index = quoteName(table_) + QStringLiteral(" INDEXED BY ") + quoteName(s.keyIndex);
-    if (s.zonesTable.isEmpty() || !s.keyOrdered) {
+    if (s.zonesTable.isEmpty()) {
         o.from = index;
         o.order = s.order;
         return o;
